@@ -1,0 +1,10 @@
+# quorvane_layer(<name> [LIBS ...]): a static library of every .cpp in the current folder.
+function(quorvane_layer name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(quorvane_${name} STATIC ${sources} ${headers})
+    set_target_properties(quorvane_${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(quorvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(quorvane_${name} PUBLIC ${ARG_LIBS})
+endfunction()
