@@ -16,7 +16,8 @@ public:
     // std::bad_alloc when the block cannot be had.
     Positions(int dimension, std::int64_t particles, std::int64_t steps);
 
-    // Bytes the block of these counts takes, or nothing when that does not fit in 64 bits.
+    // Bytes the block of these counts takes, or nothing when that does not fit in 64 bits or the
+    // counts are ones the constructor refuses.
     static std::optional<std::uint64_t> bytes_needed(int dimension, std::int64_t particles,
                                                      std::int64_t steps);
 
