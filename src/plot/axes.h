@@ -32,8 +32,12 @@ public:
     virtual void draw(Renderer& renderer, const QRectF& figure_px) const = 0;
 
 protected:
-    template <class T, class... Args>
-    T& add(Args&&... args)
+    // The axes box in device pixels within the figure's area, of height / width `aspect` (0: any),
+    // shrunk if need be so that the title fits inside the figure.
+    QRectF place_box(Renderer& renderer, const QRectF& figure_px, double aspect) const;
+    void draw_title(Renderer& renderer, const QRectF& box) const;
+
+    template <class T, class... Args> T& add(Args&&... args)
     {
         auto artist = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *artist;

@@ -49,7 +49,8 @@ public:
     // The whole figure at `dpi`, uncropped, on its face colour.
     QImage render(double dpi);
 
-    // `hook` runs once, at the start of the figure's first draw (an animation starts there).
+    // `hook` runs once, at the start of the figure's first draw (an animation starts there); one
+    // added after the first draw runs at the start of the next draw.
     void call_on_first_draw(std::function<void()> hook);
     bool has_been_drawn() const { return drawn_; }
 

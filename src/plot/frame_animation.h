@@ -43,6 +43,7 @@ public:
     void save_gif(const QString& path, double fps);
 
 private:
+    void start();  // at the figure's first draw
     void apply(std::int64_t frame);
     void tick();
 
@@ -50,6 +51,8 @@ private:
     Update update_;
     std::int64_t frame_count_;
     std::int64_t current_frame_ = -1;
+    bool started_ = false;
+    bool stopped_ = false;
     QTimer timer_;
 };
 

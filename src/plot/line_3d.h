@@ -10,6 +10,8 @@
 
 namespace plot {
 
+class Projection3D;
+
 class Line3D final : public Artist {
 public:
     explicit Line3D(LineStyle style);
@@ -19,6 +21,9 @@ public:
     std::size_t size() const { return count_; }
     Vec3 point(std::size_t i) const { return {x_[i], y_[i], z_[i]}; }
     const LineStyle& style() const { return style_; }
+
+    // The depth of the mean point under a projection; far things are drawn first.
+    double mean_depth(const Projection3D& projection) const;
 
     void draw(Renderer& renderer) const override;
 

@@ -11,6 +11,8 @@
 
 namespace plot {
 
+class Projection3D;
+
 class MarkerSet3D final : public Artist {
 public:
     explicit MarkerSet3D(double size_pt2);
@@ -21,6 +23,9 @@ public:
     const std::vector<Vec3>& offsets() const { return offsets_; }
     const std::vector<QColor>& colors() const { return colors_; }
     double size_pt2() const { return size_pt2_; }
+
+    // The depth of the mean point under a projection; far things are drawn first.
+    double mean_depth(const Projection3D& projection) const;
 
     void draw(Renderer& renderer) const override;
 

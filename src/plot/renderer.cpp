@@ -1,0 +1,284 @@
+// Renderer: fonts and pens in points, text placement, crisp frame lines, and the reduction of long
+// polylines and marker runs to what the device pixels can show.
+
+#include "plot/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QTransform>
+
+namespace plot {
+
+namespace {
+
+// How far beyond the device a polyline may reach before it is cut: far enough that the cut never
+// shows, near enough that the rasterizer's fixed-point coordinates cannot overflow.
+constexpr double guard_px = 4096.0;
+
+bool finite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing of it is inside.
+bool clip_segment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    auto edge = [&](double p, double q) {
+        if (p == 0.0)
+            return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) ||
+        !edge(-dy, a.y() - r.top()) || !edge(dy, r.bottom() - a.y()))
+        return false;
+    const QPointF start = a;
+    a = {start.x() + t0 * dx, start.y() + t0 * dy};
+    b = {start.x() + t1 * dx, start.y() + t1 * dy};
+    return finite(a) && finite(b);
+}
+
+QRectF device_rect(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return device ? QRectF(0, 0, device->width(), device->height()) : QRectF();
+}
+
+}  // namespace
+
+Renderer::Renderer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi)
+{
+    box_ = device_rect(painter);
+}
+
+void Renderer::set_data_limits(std::pair<double, double> x, std::pair<double, double> y)
+{
+    x_scale_ = box_.width() / (x.second - x.first);
+    x_offset_ = box_.left() - x.first * x_scale_;
+    y_scale_ = -box_.height() / (y.second - y.first);
+    y_offset_ = box_.bottom() - y.first * y_scale_;
+}
+
+QFont Renderer::font(const TextStyle& style) const
+{
+    QFont f(style.family.isEmpty() ? QStringLiteral("DejaVu Sans") : style.family);
+    // Qt sizes point fonts by the device's logical dpi; scale so the font is size_pt at our dpi.
+    const QPaintDevice* device = painter_.device();
+    const double logical_dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    f.setPointSizeF(std::max(0.01, style.size_pt * dpi_ / logical_dpi));
+    f.setBold(style.bold);
+    // Unhinted outlines scale linearly, so a label keeps its proportions at every resolution.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QPen Renderer::pen(const QColor& color, double width_pt) const
+{
+    QPen p(color);
+    p.setWidthF(points_to_pixels(width_pt));
+    p.setCapStyle(Qt::SquareCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+QSizeF Renderer::text_size(const QString& text, const TextStyle& style) const
+{
+    const QFontMetricsF fm(font(style), painter_.device());
+    return {fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+}
+
+QRectF Renderer::draw_text(QPointF anchor_px, const QString& text, const TextStyle& style, HAlign h,
+                           VAlign v, double rotation_deg)
+{
+    const QFont f = font(style);
+    const QFontMetricsF fm(f, painter_.device());
+    const double w = fm.horizontalAdvance(text);
+    const double x = h == HAlign::left ? 0.0 : h == HAlign::center ? -w / 2.0 : -w;
+    double base = 0.0;
+    switch (v) {
+    case VAlign::top:
+        base = fm.ascent();
+        break;
+    case VAlign::center:
+        base = (fm.ascent() - fm.descent()) / 2.0;
+        break;
+    case VAlign::baseline:
+        break;
+    case VAlign::bottom:
+        base = -fm.descent();
+        break;
+    }
+    QTransform place;
+    place.translate(anchor_px.x(), anchor_px.y());
+    place.rotate(-rotation_deg);
+    if (style.color.alpha() > 0 && !text.isEmpty()) {
+        painter_.save();
+        painter_.setTransform(place, true);
+        painter_.setFont(f);
+        painter_.setPen(style.color);
+        painter_.drawText(QPointF(x, base), text);
+        painter_.restore();
+    }
+    return place.mapRect(QRectF(x, base - fm.ascent(), w, fm.ascent() + fm.descent()));
+}
+
+void Renderer::draw_crisp_line(QPointF a_px, QPointF b_px, const QColor& color, double width_pt)
+{
+    if (color.alpha() == 0)
+        return;
+    const double width_px = points_to_pixels(width_pt);
+    const bool odd = std::lround(std::max(1.0, width_px)) % 2 == 1;
+    auto snap = [odd](double v) { return odd ? std::floor(v) + 0.5 : std::round(v); };
+    if (a_px.x() == b_px.x())
+        a_px.rx() = b_px.rx() = snap(a_px.x());
+    if (a_px.y() == b_px.y())
+        a_px.ry() = b_px.ry() = snap(a_px.y());
+    painter_.setPen(pen(color, width_pt));
+    painter_.drawLine(a_px, b_px);
+}
+
+void Renderer::draw_circle_markers(const QPolygonF& centers_px, double diameter_pt,
+                                   const QColor& face, const QColor& edge, double edge_width_pt)
+{
+    const double r = points_to_pixels(diameter_pt) / 2.0;
+    const bool edged = edge.alpha() > 0 && edge_width_pt > 0.0;
+    if (face.alpha() == 0 && !edged)
+        return;
+    painter_.setPen(edged ? pen(edge, edge_width_pt) : QPen(Qt::NoPen));
+    painter_.setBrush(face.alpha() > 0 ? QBrush(face) : QBrush(Qt::NoBrush));
+    const double reach = r + (edged ? points_to_pixels(edge_width_pt) : 0.0);
+    const QRectF bounds =
+        (painter_.hasClipping() ? painter_.clipBoundingRect() : device_rect(painter_))
+            .adjusted(-reach, -reach, reach, reach);
+    QPointF last;
+    bool have_last = false;
+    for (const QPointF& c : centers_px) {
+        if (!bounds.contains(c))
+            continue;
+        if (have_last && std::floor(c.x()) == std::floor(last.x()) &&
+            std::floor(c.y()) == std::floor(last.y()))
+            continue;
+        painter_.drawEllipse(c, r, r);
+        last = c;
+        have_last = true;
+    }
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void Renderer::begin_polyline()
+{
+    poly_.clear();
+    have_prev_ = false;
+    have_pending_ = false;
+    guard_ = device_rect(painter_).adjusted(-guard_px, -guard_px, guard_px, guard_px);
+}
+
+void Renderer::add_polyline_point(QPointF p)
+{
+    if (!finite(p)) {
+        flush_polyline();
+        have_prev_ = false;
+        return;
+    }
+    const bool inside = guard_.contains(p);
+    if (!have_prev_) {
+        have_prev_ = true;
+        prev_ = p;
+        if (inside)
+            push_reduced(p);
+        return;
+    }
+    const bool prev_inside = guard_.contains(prev_);
+    if (inside && prev_inside) {
+        push_reduced(p);
+        prev_ = p;
+        return;
+    }
+    QPointF a = prev_;
+    QPointF b = p;
+    if (clip_segment(a, b, guard_)) {
+        if (!prev_inside) {
+            flush_polyline();
+            push_reduced(a);
+        }
+        push_reduced(b);
+        if (!inside)
+            flush_polyline();
+    }
+    prev_ = p;
+}
+
+void Renderer::push_reduced(QPointF p)
+{
+    const double px = std::floor(p.x());
+    const double py = std::floor(p.y());
+    if (!poly_.isEmpty() && px == last_px_x_ && py == last_px_y_) {
+        pending_ = p;
+        have_pending_ = true;
+        return;
+    }
+    poly_.append(p);
+    last_px_x_ = px;
+    last_px_y_ = py;
+    have_pending_ = false;
+}
+
+void Renderer::flush_polyline()
+{
+    if (have_pending_)
+        poly_.append(pending_);
+    if (poly_.size() >= 2)
+        painter_.drawPolyline(poly_);
+    poly_.clear();
+    have_pending_ = false;
+}
+
+void Renderer::end_polyline()
+{
+    flush_polyline();
+}
+
+void Renderer::begin_dots(double diameter_px)
+{
+    dot_radius_ = diameter_px / 2.0;
+    const double r = dot_radius_;
+    dot_bounds_ = (painter_.hasClipping() ? painter_.clipBoundingRect() : device_rect(painter_))
+                      .adjusted(-r, -r, r, r);
+    have_dot_ = false;
+    dot_color_ = QColor();
+    painter_.setPen(Qt::NoPen);
+}
+
+void Renderer::add_dot(QPointF center, const QColor& color)
+{
+    if (!dot_bounds_.contains(center) || color.alpha() == 0)
+        return;
+    if (have_dot_ && color == dot_color_ && std::floor(center.x()) == std::floor(last_dot_.x()) &&
+        std::floor(center.y()) == std::floor(last_dot_.y()))
+        return;
+    if (!have_dot_ || color != dot_color_) {
+        painter_.setBrush(color);
+        dot_color_ = color;
+    }
+    painter_.drawEllipse(center, dot_radius_, dot_radius_);
+    last_dot_ = center;
+    have_dot_ = true;
+}
+
+}  // namespace plot
