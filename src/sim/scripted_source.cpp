@@ -21,15 +21,26 @@ const char* kind_name(DrawKind kind)
     return "?";
 }
 
+// Values a real source can give for the kind; a script outside them would test an impossible walk.
+bool in_range(const ScriptedDraw& draw)
+{
+    switch (draw.kind) {
+    case DrawKind::normal:
+        return true;
+    case DrawKind::uniform:
+        return draw.value >= 0.0 && draw.value < 1.0;
+    case DrawKind::sign:
+        return draw.value == -1.0 || draw.value == 1.0;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScriptedSource::ScriptedSource(std::vector<ScriptedDraw> script) : script_(std::move(script))
 {
     for (const ScriptedDraw& draw : script_) {
-        const bool valid = draw.kind == DrawKind::sign ? draw.value == -1.0 || draw.value == 1.0
-                           : draw.kind == DrawKind::uniform ? draw.value >= 0.0 && draw.value < 1.0
-                                                            : true;
-        if (!valid)
+        if (!in_range(draw))
             throw std::invalid_argument(std::string("ScriptedSource: ") + kind_name(draw.kind) +
                                         " draw " + std::to_string(draw.value) +
                                         " outside its range");
