@@ -15,7 +15,7 @@
 
 namespace {
 
-// A graph window with figures shown in it, one of them animated at full speed; `current` says
+// A graph window with figures shown in it, the top one animated at full speed; `current` says
 // whether that animation is the current one.
 struct Pass {
     explicit Pass(bool current_animation)
@@ -30,14 +30,15 @@ struct Pass {
             figure->add_axes_2d();
             state.figures.push_back(figure);
             state.current_fig = figure;
-            window->show_figure(figure);
         }
         auto animation = std::make_shared<plot::FrameAnimation>(
-            state.figures.front(), [this](std::int64_t) { ++frames_applied; }, 1'000'000, 1);
+            state.figures.back(), [this](std::int64_t) { ++frames_applied; }, 1'000'000, 1);
         state.animations.push_back(animation);
         if (current_animation)
             state.ani = animation;
-        watched_figure = state.figures.front();
+        for (const auto& figure : state.figures)
+            window->show_figure(figure);
+        watched_figure = state.figures.back();
         watched_animation = animation;
     }
 
