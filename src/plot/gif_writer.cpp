@@ -23,11 +23,14 @@ int write_to_file(GifFileType* gif, const GifByteType* data, int length)
     return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
 }
 
-// Hundredths of a second for frame i, so that the delays add up to the exact running time.
+// Hundredths of a second for frame i: the difference of the frame ends rounded up to whole
+// hundredths, so the delays add up to the exact running time (at 15 fps: 7, 7, 6, ...) and no frame
+// ends early. The small allowance keeps exact products such as 3 * 100 / 30 from rounding up.
 int delay_centiseconds(std::int64_t i, double fps)
 {
     const auto at = [fps](std::int64_t n) {
-        return std::llround(static_cast<double>(n) * 100.0 / fps);
+        const double end = static_cast<double>(n) * 100.0 / fps;
+        return std::llround(std::ceil(end - 1e-9 * std::max(1.0, end)));
     };
     return static_cast<int>(std::clamp<long long>(at(i + 1) - at(i), 0, 65535));
 }
@@ -161,8 +164,7 @@ public:
         gif_ = nullptr;
         if (EGifCloseFile(gif, &error) == GIF_ERROR)
             fail(error);
-        if (!file_.commit())
-            throw cannot_save(path_, file_.errorString());
+        commit_fully(file_, path_);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -115,16 +116,21 @@ void write_image(Figure& figure, const QString& path, double dpi)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannot_save(path, file.errorString());
-    QImageWriter writer(&file, format);
+    // Encoded in memory first: some encoders seek back, and the file is then written in one go
+    // whose length can be checked.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "jpg" || format == "jpeg")
         writer.setQuality(95);
     if (format == "tif" || format == "tiff")
         writer.setCompression(1);  // LZW: lossless and far smaller than raw
     if (!writer.write(image))
-        throw cannot_save(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : writer.errorString());
-    if (!file.commit())
+        throw cannot_save(path, writer.errorString());
+    if (file.write(encoded) != encoded.size())
         throw cannot_save(path, file.errorString());
+    commit_fully(file, path);
 }
 
 }  // namespace plot
