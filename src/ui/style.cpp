@@ -84,11 +84,12 @@ QPushButton* add_button(QWidget* parent, const QString& name, const QString& tex
     auto* button = new QPushButton(text, parent);
     button->setFont(times_bold());
     button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background-color: %2; padding: 2px 4px; }")
+        QStringLiteral("QPushButton { color: %1; background-color: %2; padding: 2px 0px; }")
             .arg(button_text.name(), button_background.name()));
     place(button, name, x, y);
-    const int cells = char_cells(button->font(), width_chars) + 12;
-    button->setFixedWidth(std::max(cells, button->sizeHint().width()));
+    // A width in characters, like a character-cell toolkit: the neighbours in a row are placed
+    // for that width, so a longer text is centred and may be cut at the edges rather than overlap.
+    button->setFixedWidth(char_cells(button->font(), width_chars) + 12);
     return button;
 }
 
