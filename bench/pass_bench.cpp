@@ -56,12 +56,9 @@ BENCHMARK(BM_WalkWithProgressWindow)->Iterations(2)->Unit(benchmark::kMillisecon
 std::int64_t status_kib(const char* key)
 {
     std::ifstream status("/proc/self/status");
-    std::string name;
-    std::int64_t kib = 0;
-    std::string unit;
-    while (status >> name >> kib >> unit)
-        if (name == key)
-            return kib;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0)
+            return std::stoll(line.substr(std::string(key).size()));
     return -1;
 }
 
