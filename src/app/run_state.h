@@ -66,7 +66,11 @@ struct RunState {
     std::vector<std::shared_ptr<plot::Figure>> figures;
     std::vector<std::shared_ptr<plot::FrameAnimation>> animations;
 
-    // The positions array of the current dimension (empty before the first pass).
+    // The positions array of a dimension, and of the current one (empty before its first pass).
+    std::shared_ptr<const sim::Positions>& positions_of(int d)
+    {
+        return d == 1 ? data_1d : d == 2 ? data_2d : data_3d;
+    }
     const std::shared_ptr<const sim::Positions>& positions() const
     {
         return dimension == 1 ? data_1d : dimension == 2 ? data_2d : data_3d;
