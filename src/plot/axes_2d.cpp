@@ -107,7 +107,6 @@ void Axes2D::draw(Renderer& renderer, const QRectF& figure_px) const
     renderer.set_axes_box(box);
     renderer.set_data_limits(xlim_, ylim_);
     renderer.set_projection(nullptr);
-    QPainter& painter = renderer.painter();
 
     const double px_to_pt = 72.0 / renderer.dpi();
     const Ticks x_ticks =
@@ -128,14 +127,15 @@ void Axes2D::draw(Renderer& renderer, const QRectF& figure_px) const
         }
     }
 
-    painter.save();
     // Whole pixels, so the clip stays a cheap rectangle for the rasterizer.
-    painter.setClipRect(QRectF(QPointF(std::round(box.left()), std::round(box.top())),
-                               QPointF(std::round(box.right()), std::round(box.bottom()))));
+    renderer.set_clip(QRect(
+        QPoint(static_cast<int>(std::round(box.left())), static_cast<int>(std::round(box.top()))),
+        QPoint(static_cast<int>(std::round(box.right())) - 1,
+               static_cast<int>(std::round(box.bottom())) - 1)));
     for (const auto& artist : artists())
         if (!dynamic_cast<const TextBox*>(artist.get()))
             artist->draw(renderer);
-    painter.restore();
+    renderer.clear_clip();
 
     renderer.draw_crisp_line(box.topLeft(), box.bottomLeft(), spines_[side_index(Side::left)],
                              frame_width_pt);

@@ -275,14 +275,16 @@ void Axes3D::draw(Renderer& renderer, const QRectF& figure_px) const
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& p, const auto& q) { return p.first < q.first; });
-    painter.save();
-    painter.setClipRect(QRectF(QPointF(std::round(box.left()), std::round(box.top())),
-                               QPointF(std::round(box.right()), std::round(box.bottom()))));
+    // Whole pixels, so the clip stays a cheap rectangle for the rasterizer.
+    renderer.set_clip(QRect(
+        QPoint(static_cast<int>(std::round(box.left())), static_cast<int>(std::round(box.top()))),
+        QPoint(static_cast<int>(std::round(box.right())) - 1,
+               static_cast<int>(std::round(box.bottom())) - 1)));
     renderer.set_projection(&projection);
     for (const auto& [depth, artist] : order)
         artist->draw(renderer);
     renderer.set_projection(nullptr);
-    painter.restore();
+    renderer.clear_clip();
 
     draw_title(renderer, box);
 }

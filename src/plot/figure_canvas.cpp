@@ -39,12 +39,25 @@ void FigureCanvas::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     fit_figure(*figure_, size());
+    // On a high-density screen the figure is drawn at the screen's own pixel density.
+    const double ratio = devicePixelRatioF();
+    const double dpi = figure_->dpi() * ratio;
+    const QSize device_px = figure_->size_px(dpi);
+    if (frame_.size() != device_px)
+        frame_ = QImage(device_px, QImage::Format_ARGB32_Premultiplied);
+    const int dots_per_meter = qRound(dpi / 0.0254);
+    frame_.setDotsPerMeterX(dots_per_meter);
+    frame_.setDotsPerMeterY(dots_per_meter);
     try {
-        figure_->draw(painter, figure_->dpi());
+        QPainter image_painter(&frame_);
+        figure_->draw(image_painter, dpi);
     } catch (const std::exception& e) {
         // A failing first-draw hook (an animation's first frame) must not escape into Qt.
         qWarning("plot: drawing the figure failed: %s", e.what());
     }
+    frame_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), frame_);
+    frame_.setDevicePixelRatio(1.0);
 }
 
 void FigureCanvas::resizeEvent(QResizeEvent* event)

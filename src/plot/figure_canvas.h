@@ -1,9 +1,12 @@
 #pragma once
 // FigureCanvas: the drawing surface widget. It shares ownership of its figure, sets the figure's
 // size to its own at the figure's dpi on every resize, and redraws it whenever the figure asks.
+// The figure is drawn into an image of the widget's size in device pixels and then shown, so the
+// screen takes the same drawing path as files and GIF frames. GUI thread only.
 
 #include <memory>
 
+#include <QImage>
 #include <QWidget>
 
 namespace plot {
@@ -24,6 +27,7 @@ protected:
 
 private:
     std::shared_ptr<Figure> figure_;
+    QImage frame_;  // reused from paint to paint
 };
 
 }  // namespace plot

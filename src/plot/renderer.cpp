@@ -65,6 +65,21 @@ QRectF device_rect(const QPainter& painter)
 Renderer::Renderer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi)
 {
     box_ = device_rect(painter);
+    outside_clip_ = painter.hasClipping();
+    clip_px_ = box_.toRect();
+}
+
+void Renderer::set_clip(const QRect& clip_px)
+{
+    painter_.save();
+    painter_.setClipRect(clip_px, outside_clip_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    clip_px_ = clip_px;
+}
+
+void Renderer::clear_clip()
+{
+    painter_.restore();
+    clip_px_ = device_rect(painter_).toRect();
 }
 
 void Renderer::set_data_limits(std::pair<double, double> x, std::pair<double, double> y)
@@ -184,9 +199,23 @@ void Renderer::draw_circle_markers(const QPolygonF& centers_px, double diameter_
 void Renderer::begin_polyline()
 {
     poly_.clear();
+    thin_.reset();
+    const QPen& pen = painter_.pen();
+    const double width_px = pen.widthF() > 0.0 && !pen.isCosmetic() ? pen.widthF() : 1.0;
+    if (!outside_clip_ && width_px <= 1.0 && pen.style() == Qt::SolidLine &&
+        pen.brush().style() == Qt::SolidPattern &&
+        painter_.testRenderHint(QPainter::Antialiasing) && ThinLines::usable(painter_)) {
+        thin_.emplace(painter_, clip_px_);
+        thin_color_ = pen.color();
+        thin_width_px_ = width_px;
+    }
     have_prev_ = false;
     have_pending_ = false;
     guard_ = device_rect(painter_).adjusted(-guard_px, -guard_px, guard_px, guard_px);
+    guard_left_ = guard_.left();
+    guard_right_ = guard_.right();
+    guard_top_ = guard_.top();
+    guard_bottom_ = guard_.bottom();
 }
 
 void Renderer::add_polyline_point(QPointF p)
@@ -196,7 +225,11 @@ void Renderer::add_polyline_point(QPointF p)
         have_prev_ = false;
         return;
     }
-    const bool inside = guard_.contains(p);
+    auto in_guard = [this](QPointF q) {
+        return q.x() >= guard_left_ && q.x() <= guard_right_ && q.y() >= guard_top_ &&
+               q.y() <= guard_bottom_;
+    };
+    const bool inside = in_guard(p);
     if (!have_prev_) {
         have_prev_ = true;
         prev_ = p;
@@ -204,7 +237,7 @@ void Renderer::add_polyline_point(QPointF p)
             push_reduced(p);
         return;
     }
-    const bool prev_inside = guard_.contains(prev_);
+    const bool prev_inside = in_guard(prev_);
     if (inside && prev_inside) {
         push_reduced(p);
         prev_ = p;
@@ -226,8 +259,11 @@ void Renderer::add_polyline_point(QPointF p)
 
 void Renderer::push_reduced(QPointF p)
 {
-    const double px = std::floor(p.x());
-    const double py = std::floor(p.y());
+    // Points reach here inside the guard band, so an offset truncation is a floor (std::floor is
+    // a library call on baseline x86-64, and this runs for every point of every trail).
+    constexpr double offset = 2.0 * guard_px + 65536.0;
+    const int px = static_cast<int>(p.x() + offset);
+    const int py = static_cast<int>(p.y() + offset);
     if (!poly_.isEmpty() && px == last_px_x_ && py == last_px_y_) {
         pending_ = p;
         have_pending_ = true;
@@ -243,8 +279,12 @@ void Renderer::flush_polyline()
 {
     if (have_pending_)
         poly_.append(pending_);
-    if (poly_.size() >= 2)
-        painter_.drawPolyline(poly_);
+    if (poly_.size() >= 2) {
+        if (thin_)
+            thin_->draw(poly_, thin_color_, thin_width_px_);
+        else
+            painter_.drawPolyline(poly_);
+    }
     poly_.clear();
     have_pending_ = false;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include "plot/style.h"
+#include "plot/thin_lines.h"
 
 namespace plot {
 
@@ -58,6 +60,11 @@ public:
     // The projection of 3D axes while they draw their artists; null otherwise.
     void set_projection(const Projection3D* projection) { projection_ = projection; }
     const Projection3D* projection() const { return projection_; }
+
+    // Confines drawing to a rectangle of whole device pixels until clear_clip(), which also
+    // restores the painter's pen and brush.
+    void set_clip(const QRect& clip_px);
+    void clear_clip();
 
     // The font of a text style at this resolution (family default: DejaVu Sans).
     QFont font(const TextStyle& style) const;
@@ -138,11 +145,20 @@ private:
 
     // Polyline state, reused from line to line to avoid reallocations.
     QPolygonF poly_;
+    std::optional<ThinLines> thin_;  // set while a thin solid line is drawn into an image
+    QColor thin_color_;
+    double thin_width_px_ = 0.0;
+    bool outside_clip_ = false;  // the caller clipped the painter: leave its pixels to QPainter
+    QRect clip_px_;
     QRectF guard_;
+    double guard_left_ = 0.0;
+    double guard_right_ = 0.0;
+    double guard_top_ = 0.0;
+    double guard_bottom_ = 0.0;
     QPointF prev_;
     bool have_prev_ = false;
-    double last_px_x_ = 0.0;
-    double last_px_y_ = 0.0;
+    int last_px_x_ = 0;
+    int last_px_y_ = 0;
     QPointF pending_;
     bool have_pending_ = false;
 

@@ -3,6 +3,7 @@
 
 #include "plot/axes_2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -68,16 +69,40 @@ TEST_F(Axes2DTest, LineShowsItsColourAndStopsAtTheLimits)
 {
     no_ticks();
     const QColor red(220, 20, 30);
-    line({-5, 0}, {5, 0}, red, 3.0);  // runs far beyond both x limits
-    const QImage image = figure.render(dpi);
-    const QRect box = frame();
-    const int row = box.center().y();
-    EXPECT_TRUE(plot_test::near_color(image.pixel(box.center().x(), row), red, 0));
-    const QRect left_of_box(0, row - 5, box.left() - 1, 11);
-    const QRect right_of_box(box.right() + 2, row - 5, image.width(), 11);
-    EXPECT_GT(count_color(image, box.adjusted(2, 2, -2, -2), red, 10), 0);
-    EXPECT_EQ(count_not(image, left_of_box), 0);
-    EXPECT_EQ(count_not(image, right_of_box), 0);
+    // Broad lines go through QPainter, hairlines straight into the image's pixels.
+    for (double width_pt : {3.0, 0.5}) {
+        plot::Figure figure_of_one{{5.4, 5.4}, dpi};
+        plot::Axes2D& a = figure_of_one.add_axes_2d();
+        a.set_xlim(-1, 1);
+        a.set_ylim(-1, 1);
+        a.set_ticks_visible(plot::Axis::x, false);
+        a.set_ticks_visible(plot::Axis::y, false);
+        plot::LineStyle style;
+        style.color = red;
+        style.width_pt = width_pt;
+        // Runs far beyond both x limits, a little off the pixel grid.
+        a.add_line(style).set_data(plot::Column::of({-5.0, 5.0}), plot::Column::of({0.013, 0.013}),
+                                   2);
+        const QImage image = figure_of_one.render(dpi);
+        const QRect box = frame();
+        const int row = box.center().y();
+        const QRect band(box.left() + 3, row - 4, box.width() - 6, 9);
+        // Every column of the box shows the line: its full colour for the broad one, a lighter
+        // shade of it for the hairline.
+        for (int x = band.left(); x <= band.right(); ++x) {
+            int reddest = 255;
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) - qGreen(p) > 40 && qRed(p) - qBlue(p) > 40)
+                    reddest = std::min(reddest, qGreen(p));
+            }
+            ASSERT_LT(reddest, width_pt > 1 ? 21 : 200) << width_pt << " at x " << x;
+        }
+        const QRect left_of_box(0, row - 5, box.left() - 1, 11);
+        const QRect right_of_box(box.right() + 2, row - 5, image.width(), 11);
+        EXPECT_EQ(count_not(image, left_of_box), 0) << width_pt;
+        EXPECT_EQ(count_not(image, right_of_box), 0) << width_pt;
+    }
 }
 
 TEST_F(Axes2DTest, MarkersBeyondTheLimitsAreCutOff)
