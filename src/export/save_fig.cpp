@@ -36,11 +36,15 @@ void save_fig(app::RunState& state, QWidget* parent, const AskFileName& ask)
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QStringList supported = plot::supported_image_extensions();
     if (!supported.contains(suffix)) {
+        const QString listed = QStringLiteral(".") + supported.join(QStringLiteral(", ."));
         show_save_error(parent, path,
-                        QStringLiteral("\"%1\" is not a supported image type. Use one of: %2.")
-                            .arg(suffix.isEmpty() ? QStringLiteral("(no extension)")
-                                                  : QStringLiteral(".") + suffix,
-                                 QStringLiteral(".") + supported.join(QStringLiteral(", ."))));
+                        suffix.isEmpty()
+                            ? QStringLiteral("the name has no extension to choose an image "
+                                             "format by. Supported: %1.")
+                                  .arg(listed)
+                            : QStringLiteral("\".%1\" names no supported image format. "
+                                             "Supported: %2.")
+                                  .arg(suffix, listed));
         return;
     }
     try {

@@ -31,35 +31,39 @@ struct ScriptedAsk {
     }
 };
 
-// Waits, from a polling timer on the GUI thread, for a modal widget to open and hands it to
-// `answer`, once. Stops polling when destroyed.
-class NextModal {
+// Hands every modal widget that opens to `answer`, from a polling timer on the GUI thread, so a
+// box that a test did not expect is answered too and the test fails instead of hanging. Stops
+// polling when destroyed.
+class ModalAnswerer {
 public:
-    explicit NextModal(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                timer_.stop();
-                answered_ = true;
+            QWidget* modal = QApplication::activeModalWidget();
+            // Marked rather than remembered by address: a new box may reuse an old one's.
+            if (modal && !modal->property(answered_mark).toBool()) {
+                modal->setProperty(answered_mark, true);
+                ++answered_;
                 answer_(modal);
             }
         });
         timer_.start();
     }
-    bool answered() const { return answered_; }
+    int answered() const { return answered_; }
 
 private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
-    bool answered_ = false;
+    static constexpr const char* answered_mark = "quorvane_test_answered";
+    int answered_ = 0;
 };
 
-// Records the title and text of the next message box and dismisses it.
+// Records the title and text of the message boxes that open and dismisses them.
 struct MessageBoxSeen {
     QString title;
     QString text;
-    NextModal modal{[this](QWidget* widget) {
+    ModalAnswerer modal{[this](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box) {
             widget->close();
@@ -69,6 +73,7 @@ struct MessageBoxSeen {
         text = box->text();
         box->buttons().first()->click();
     }};
+    int count() const { return modal.answered(); }
 };
 
 } // namespace exporting::testing

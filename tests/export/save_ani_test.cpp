@@ -29,6 +29,7 @@ protected:
     QTemporaryDir dir_;
     app::RunState state_ = make_state(2, 3, 10);
     FakeHost host_;
+    MessageBoxSeen boxes_; // a box where none belongs fails the test instead of hanging
 
     void animate(std::int64_t k, std::int64_t interval_ms = 100)
     {
@@ -95,6 +96,7 @@ TEST_F(SaveAni, WritesFramesZeroToLastAtFifteenPerSecond)
         EXPECT_EQ(frames, k + 1);
         EXPECT_NEAR(delay_ms, (k + 1) * 1000.0 / 15.0, 10.0);
     }
+    EXPECT_EQ(boxes_.count(), 0) << boxes_.text.toStdString();
 }
 
 TEST_F(SaveAni, SavingTwiceGivesTheSameFileAndTheAnimationGoesOn)
@@ -120,6 +122,7 @@ TEST_F(SaveAni, SavingTwiceGivesTheSameFileAndTheAnimationGoesOn)
     EXPECT_EQ(one.readAll(), two.readAll());
     EXPECT_EQ(state_.ani, animation);
     QTRY_COMPARE(animation->current_frame(), 6);
+    EXPECT_EQ(boxes_.count(), 0) << boxes_.text.toStdString();
 }
 
 TEST_F(SaveAni, FailuresShowTheFileAndWriteNothing)
@@ -127,9 +130,10 @@ TEST_F(SaveAni, FailuresShowTheFileAndWriteNothing)
     animate(2);
     for (const QString& target : {path("walk.png"), path("missing/walk.gif")}) {
         SCOPED_TRACE(target.toStdString());
-        MessageBoxSeen seen;
+        const int before = boxes_.count();
         save_ani(state_, nullptr, ScriptedAsk{target}.function());
-        ASSERT_TRUE(seen.modal.answered());
+        ASSERT_EQ(boxes_.count(), before + 1);
+        const MessageBoxSeen& seen = boxes_;
         EXPECT_EQ(seen.title, "Error");
         EXPECT_TRUE(seen.text.contains(target) || seen.text.contains("walk."))
             << seen.text.toStdString();

@@ -22,7 +22,7 @@ TEST(SaveDialog, OffersTheRequestAndAddsTheDefaultSuffix)
     QString title, initial, suffix;
     QStringList offered;
     bool save_mode = false, own_widget = false;
-    testing::NextModal modal([&](QWidget* widget) {
+    testing::ModalAnswerer modal([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_TRUE(dialog);
         title = dialog->windowTitle();
@@ -42,7 +42,7 @@ TEST(SaveDialog, OffersTheRequestAndAddsTheDefaultSuffix)
     const QString chosen =
         ask_with_file_dialog(nullptr, SaveRequest{"Save Fig", "3D", "png", filters});
 
-    EXPECT_TRUE(modal.answered());
+    EXPECT_EQ(modal.answered(), 1);
     EXPECT_EQ(title, "Save Fig");
     EXPECT_EQ(initial, "3D");
     EXPECT_EQ(suffix, "png");
@@ -54,10 +54,10 @@ TEST(SaveDialog, OffersTheRequestAndAddsTheDefaultSuffix)
 
 TEST(SaveDialog, CancelGivesAnEmptyName)
 {
-    testing::NextModal modal([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    testing::ModalAnswerer modal([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
     EXPECT_TRUE(
         ask_with_file_dialog(nullptr, SaveRequest{"Save Animation", "2D", "gif", {}}).isEmpty());
-    EXPECT_TRUE(modal.answered());
+    EXPECT_EQ(modal.answered(), 1);
 }
 
 } // namespace

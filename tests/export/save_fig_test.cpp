@@ -61,6 +61,7 @@ TEST_F(SaveFig, AsksWithTitleInitialNameSuffixAndFileTypes)
 
 TEST_F(SaveFig, WritesEachFormatAt400DpiCroppedToTheContent)
 {
+    MessageBoxSeen unexpected;
     show_freeze_frame();
     const auto figure = state_.current_fig;
     const auto figures = state_.figures;
@@ -89,6 +90,7 @@ TEST_F(SaveFig, WritesEachFormatAt400DpiCroppedToTheContent)
     }
     EXPECT_EQ(state_.current_fig, figure);
     EXPECT_EQ(state_.figures, figures);
+    EXPECT_EQ(unexpected.count(), 0) << unexpected.text.toStdString();
 }
 
 TEST_F(SaveFig, SavesTheMsdFigureAfterTheMsdView)
@@ -97,9 +99,11 @@ TEST_F(SaveFig, SavesTheMsdFigureAfterTheMsdView)
     state_.s_number = 2;
     FakeHost host;
     views::msqd(state_, host);
+    MessageBoxSeen unexpected;
     ScriptedAsk ask{path("msd.png")};
     save_fig(state_, nullptr, ask.function());
     EXPECT_FALSE(QImage(path("msd.png")).isNull());
+    EXPECT_EQ(unexpected.count(), 0) << unexpected.text.toStdString();
 }
 
 TEST_F(SaveFig, UnknownExtensionShowsTheSupportedOnesAndLeavesFilesAlone)
@@ -114,7 +118,7 @@ TEST_F(SaveFig, UnknownExtensionShowsTheSupportedOnesAndLeavesFilesAlone)
     ScriptedAsk ask{path("keep.xyz")};
     save_fig(state_, nullptr, ask.function());
 
-    ASSERT_TRUE(seen.modal.answered());
+    ASSERT_EQ(seen.count(), 1);
     EXPECT_EQ(seen.title, "Error");
     EXPECT_TRUE(seen.text.contains(path("keep.xyz"))) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains(".png") && seen.text.contains(".jpg") &&
@@ -134,7 +138,7 @@ TEST_F(SaveFig, UnwritableFolderShowsTheFileAndTheReason)
     ScriptedAsk ask{target};
     save_fig(state_, nullptr, ask.function());
 
-    ASSERT_TRUE(seen.modal.answered());
+    ASSERT_EQ(seen.count(), 1);
     EXPECT_EQ(seen.title, "Error");
     EXPECT_TRUE(seen.text.contains("fig.png")) << seen.text.toStdString();
     EXPECT_FALSE(QFile::exists(target));
