@@ -13,6 +13,7 @@
 #include "plot/figure.h"
 #include "plot/figure_canvas.h"
 #include "support/modal.h"
+#include "ui/start_window.h"
 
 namespace {
 
@@ -166,6 +167,33 @@ TEST_F(GraphWindowTest, TakingTheViewSettings)
         EXPECT_EQ(state_.frame_interval, c.frame_interval_after) << c.frame_interval;
         EXPECT_EQ(state_.frame_interval_last, c.frame_interval_after);
     }
+}
+
+TEST_F(GraphWindowTest, SettingsAViewTookComeBackInTheNextWindowOthersAreLost)
+{
+    build(3);
+    child<QRadioButton>("type_buttonG2")->setChecked(true);
+    child<QRadioButton>("type_buttonT2")->setChecked(true);
+    child<QLineEdit>("frame_number_in")->setText("12");
+    child<QLineEdit>("frame_interval_in")->setText("40");
+    ASSERT_TRUE(window_->take_view_settings(true));
+    child<QRadioButton>("type_buttonG1")->setChecked(true);  // changed, but no view takes it
+    child<QLineEdit>("frame_number_in")->setText("3");
+
+    build(3);
+    EXPECT_TRUE(child<QRadioButton>("type_buttonG2")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("type_buttonT2")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("frame_number_in")->text(), "12");
+    EXPECT_EQ(child<QLineEdit>("frame_interval_in")->text(), "40");
+
+    // A successful Calculation sets the Last Time-Step to the new N whatever a view took.
+    ui::StartWindow* start = new ui::StartWindow(state_);
+    start->findChild<QLineEdit*>("s_number_in")->setText("20");
+    start->get_parameter();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    build(3);
+    EXPECT_EQ(child<QLineEdit>("frame_number_in")->text(), "20");
+    EXPECT_EQ(child<QLineEdit>("frame_interval_in")->text(), "40");
 }
 
 TEST_F(GraphWindowTest, PlotAreaFollowsTheWindowAndFiguresStackOnTop)

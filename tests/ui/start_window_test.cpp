@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/run_state.h"
@@ -170,6 +171,26 @@ TEST_F(StartWindowTest, SigmaZeroAndExponentMeanAreAccepted)
     EXPECT_FALSE(window_);
     EXPECT_EQ(state_.step_mean, app::Number{1e-3});
     EXPECT_EQ(state_.step_sigma, 0.0);
+}
+
+TEST(StartWindowRun, ClosingThroughTheWindowManagerKeepsTheRunState)
+{
+    app::RunState state;
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* start = qobject_cast<ui::StartWindow*>(window)) {
+                start->findChild<QRadioButton*>("type_buttonD1")->setChecked(true);
+                start->findChild<QLineEdit*>("p_number_in")->setText("7");
+                start->close();
+            }
+    });
+    ui::StartWindow::run(state);  // returns once the window is gone
+    const app::RunState defaults;
+    EXPECT_EQ(state.dimension, defaults.dimension);
+    EXPECT_EQ(state.p_number, defaults.p_number);
+    EXPECT_TRUE(std::none_of(QApplication::topLevelWidgets().begin(),
+                             QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return qobject_cast<ui::StartWindow*>(w); }));
 }
 
 }  // namespace
