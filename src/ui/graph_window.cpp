@@ -40,10 +40,7 @@ QButtonGroup* add_on_off(QWidget* parent, const char* on_name, const char* off_n
 
 GraphWindow::GraphWindow(app::RunState& state) : state_(state)
 {
-    setWindowTitle(QStringLiteral("Quorvane"));
-    resize(600, 750);
-    move(50, 20);
-    style::apply_window_background(this);
+    style::setup_window(this, QStringLiteral("Quorvane"), 600, 750, 50, 20);
 
     state_.current_fig.reset();
     state_.ani.reset();

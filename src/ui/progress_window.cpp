@@ -20,10 +20,7 @@ constexpr std::int64_t bar_range = std::numeric_limits<int>::max();
 
 ProgressWindow::ProgressWindow(std::int64_t total)
 {
-    setWindowTitle(QStringLiteral("Progress"));
-    resize(400, 100);
-    move(100, 100);
-    style::apply_window_background(this);
+    style::setup_window(this, QStringLiteral("Progress"), 400, 100, 100, 100);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);

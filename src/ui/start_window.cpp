@@ -38,10 +38,7 @@ QString memory_refusal(int dimension, std::int64_t particles, std::int64_t steps
 
 StartWindow::StartWindow(app::RunState& state) : state_(state)
 {
-    setWindowTitle(QStringLiteral("Quorvane"));
-    resize(450, 350);
-    move(50, 20);
-    style::apply_window_background(this);
+    style::setup_window(this, QStringLiteral("Quorvane"), 450, 350, 50, 20);
 
     QLabel* title = style::add_label(this, "Title_label", QStringLiteral("Quorvane"), 125, 10);
     QFont title_font = style::times_bold(18);

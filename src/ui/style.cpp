@@ -34,8 +34,11 @@ QFont times_bold(int size_pt)
     return font;
 }
 
-void apply_window_background(QWidget* window)
+void setup_window(QWidget* window, const QString& title, int width, int height, int x, int y)
 {
+    window->setWindowTitle(title);
+    window->resize(width, height);
+    window->move(x, y);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, window_background);
     window->setPalette(palette);

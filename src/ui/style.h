@@ -23,8 +23,9 @@ inline const QColor button_background{"#8cffa5"};
 // "Times New Roman" at `size_pt`, bold; fontconfig substitutes Liberation Serif where needed.
 QFont times_bold(int size_pt = 12);
 
-// Fills a top-level window with the window background.
-void apply_window_background(QWidget* window);
+// Sets up a top-level window: title, client size and screen position of its top-left corner,
+// filled with the window background.
+void setup_window(QWidget* window, const QString& title, int width, int height, int x, int y);
 
 // The label style: Times New Roman 12 bold, label colour on the window background, anchored west.
 void apply_label_style(QLabel* label);
