@@ -24,9 +24,9 @@ Positions::Positions(int dimension, std::int64_t particles, std::int64_t steps)
     // and every index past it would write out of bounds.
     const std::optional<std::uint64_t> bytes = bytes_needed(dimension, particles, steps);
     const std::uint64_t count = bytes ? *bytes / sizeof(double) : 0;
-    if (!bytes || count > values_.max_size())
+    if (!bytes || static_cast<std::size_t>(count) != count)
         throw std::bad_alloc();
-    values_.assign(static_cast<std::size_t>(count), 0.0);
+    values_ = ZeroedBlock(static_cast<std::size_t>(count));
 }
 
 std::optional<std::uint64_t> Positions::bytes_needed(int dimension, std::int64_t particles,
@@ -45,4 +45,4 @@ std::optional<std::uint64_t> Positions::bytes_needed(int dimension, std::int64_t
     return bytes;
 }
 
-}  // namespace sim
+} // namespace sim
