@@ -1,6 +1,6 @@
 #pragma once
 // The one palette of an animated GIF. ColorHistogram counts the colours of sample frames;
-// make_palette keeps them all when there are at most 256, else splits the colour cloud where it
+// make_palette keeps them all when there are few enough, else splits the colour cloud where it
 // varies most and refines the split with a few rounds of k-means, so that small patches of
 // distinct colour (markers of many particles) keep colours of their own beside the large plain
 // areas. PaletteIndex maps any colour to its nearest entry, remembering what it has seen.

@@ -54,9 +54,11 @@ public:
             throw cannot_save(path_, QString::fromUtf8(GifErrorString(error)));
         EGifSetGifVersion(gif_, true);
 
+        // One entry past the colours marks pixels a frame leaves as the frame before showed them.
         const auto& colors = index_.palette();
+        transparent_ = static_cast<GifByteType>(colors.size());
         int map_size = 2;
-        while (map_size < static_cast<int>(colors.size()))
+        while (map_size < static_cast<int>(colors.size()) + 1)
             map_size *= 2;
         std::vector<GifColorType> entries(static_cast<std::size_t>(map_size),
                                           GifColorType{0, 0, 0});
@@ -137,22 +139,29 @@ public:
                 left = right = top = bottom = 0;  // unchanged: one pixel, as it was
         }
 
+        // Within that rectangle, pixels that did not change are transparent: long runs of one
+        // index, which the LZW coder packs into almost nothing.
+        const bool first = previous_.size() != current_.size();
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
         control.UserInputFlag = false;
         control.DelayTime = delay_centiseconds(frames_, fps_);
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor = first ? NO_TRANSPARENT_COLOR : transparent_;
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension));
-        check(
-            EGifPutImageDesc(gif_, left, top, right - left + 1, bottom - top + 1, false, nullptr));
-        for (int y = top; y <= bottom; ++y)
-            check(EGifPutLine(gif_,
-                              current_.data() +
-                                  static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                  static_cast<std::size_t>(left),
-                              right - left + 1));
+        const int width = right - left + 1;
+        check(EGifPutImageDesc(gif_, left, top, width, bottom - top + 1, false, nullptr));
+        row_.resize(static_cast<std::size_t>(width));
+        for (int y = top; y <= bottom; ++y) {
+            const std::size_t base = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                     static_cast<std::size_t>(left);
+            for (std::size_t x = 0; x < row_.size(); ++x) {
+                const GifByteType now = current_[base + x];
+                row_[x] = !first && now == previous_[base + x] ? transparent_ : now;
+            }
+            check(EGifPutLine(gif_, row_.data(), width));
+        }
         previous_.swap(current_);
         ++frames_;
     }
@@ -190,6 +199,8 @@ private:
     GifFileType* gif_ = nullptr;
     std::vector<std::uint8_t> current_;
     std::vector<std::uint8_t> previous_;
+    std::vector<GifByteType> row_;
+    GifByteType transparent_ = 0;
     std::int64_t frames_ = 0;
 };
 
@@ -206,7 +217,7 @@ void GifWriter::set_palette_from(const std::vector<QImage>& samples)
     ColorHistogram histogram;
     for (const QImage& sample : samples)
         histogram.add(opaque_rgb32(sample));
-    palette_ = make_palette(histogram.colors());
+    palette_ = make_palette(histogram.colors(), 255);
 }
 
 void GifWriter::add_frame(const QImage& frame)
@@ -239,7 +250,7 @@ void GifWriter::finish()
         ColorHistogram histogram;
         for (const QImage& frame : frames_)
             histogram.add(opaque_rgb32(frame));
-        palette_ = make_palette(histogram.colors());
+        palette_ = make_palette(histogram.colors(), 255);
         for (const QImage& frame : frames_)
             encode(frame);
         frames_.clear();

@@ -5,7 +5,8 @@
 // failure. Usage: construct (path, fps) -> add_frame(image)... -> finish(). Frames are held until
 // finish() chooses the palette from all of them, unless set_palette_from() chose it first: then
 // each frame is encoded as it comes and none is held. Frames are drawn opaque (transparent parts
-// on white); a frame encodes only the rectangle that changed since the one before.
+// on white); a frame encodes only the rectangle that changed since the one before, its unchanged
+// pixels transparent; 255 colours and the transparent entry make the palette.
 
 #include <memory>
 #include <vector>
