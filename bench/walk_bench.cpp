@@ -1,12 +1,22 @@
-// The 3D walk with a no-op callback: steps per second of the block walk the program runs, and
-// its speed-up over the scalar reference walk on the same draws.
+// The 3D walk with a no-op callback: steps per second of the block walk the program runs, its
+// speed-up over the scalar reference walk on the same draws, and its speed-up over the same walk
+// on the array as it was made before, a zero-filled std::vector on 4 KiB pages.
 //
-// Times are the thread's CPU time, so that other work on the machine shifts the ratios little.
-// On these machines the first write to fresh memory is costly, and a positions array as large as
-// 2000 x 5000 x 3 doubles (240 MB) comes fresh from the system every time; the first benchmark
-// therefore also shows the walk's time over the mere allocation of its array. The second repeats
-// a smaller walk whose array the allocator hands back each time, which shows the arithmetic alone.
+// Times are the thread's CPU time (its page faults included), so that other work on the machine
+// shifts the ratios little. On these machines the first write to a fresh 4 KiB page costs about
+// 12 us, as much as a few hundred steps; the array now comes as fresh pages that nothing writes
+// before the walk, and with the huge-page hint one fault covers 2 MiB. The earlier array is
+// rebuilt from its two costs: the same walk with huge pages refused to the process, which then
+// takes every 4 KiB fault itself, plus the zero-fill pass over memory already there.
+//
+// Memory the system has left unused for some seconds costs more again at its first touch, huge
+// pages or not, and the program's walk usually meets such memory. So the first walk of the
+// benchmark, on whatever memory the process finds, is shown over the same walk on memory just
+// freed, which is what the other figures compare.
 
+#include <sys/prctl.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
@@ -14,6 +24,7 @@
 
 #include "sim/engine_source.h"
 #include "sim/walk.h"
+#include "sim/zeroed_block.h"
 
 namespace {
 
@@ -35,6 +46,23 @@ template <class Walk> double walk_seconds(Walk walk, std::int64_t particles, std
     return seconds;
 }
 
+// The walk as it was, on 4 KiB pages with a zero fill first. Blocks mapped while the process
+// refuses transparent huge pages get none, whatever their hint.
+double small_page_walk_seconds(std::int64_t particles, std::int64_t steps)
+{
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    const double walk = walk_seconds(&sim::simulate_walks, particles, steps);
+    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+
+    sim::ZeroedBlock block(static_cast<std::size_t>(particles * (steps + 1) * 3));
+    std::fill(block.data(), block.data() + block.size(), 1.0); // the pages, faulted in
+    const double start = cpu_seconds();
+    std::fill(block.data(), block.data() + block.size(), 0.0);
+    benchmark::DoNotOptimize(block.data());
+    benchmark::ClobberMemory();
+    return walk + (cpu_seconds() - start);
+}
+
 void report(benchmark::State& state, std::int64_t particles, std::int64_t steps, double blocks,
             double scalar)
 {
@@ -46,27 +74,23 @@ void report(benchmark::State& state, std::int64_t particles, std::int64_t steps,
 void walk_3d_2000x5000(benchmark::State& state)
 {
     const std::int64_t particles = 2000, steps = 5000;
-    double blocks = 0, scalar = 0, allocation = 0;
+    double first = 0, blocks = 0, scalar = 0, small_pages = 0;
     for (auto _ : state) {
-        const double start = cpu_seconds();
-        {
-            sim::Positions positions(3, particles, steps);
-            benchmark::DoNotOptimize(positions.data());
-        }
-        allocation = cpu_seconds() - start;
-        scalar = walk_seconds(&sim::simulate_walks_scalar, particles, steps);
+        first = walk_seconds(&sim::simulate_walks, particles, steps);
+        small_pages = small_page_walk_seconds(particles, steps);
         blocks = walk_seconds(&sim::simulate_walks, particles, steps);
+        scalar = walk_seconds(&sim::simulate_walks_scalar, particles, steps);
         state.SetIterationTime(blocks);
     }
     report(state, particles, steps, blocks, scalar);
-    state.counters["time_over_allocation"] = blocks / allocation;
+    state.counters["speedup_over_vector_array"] = small_pages / blocks;
+    state.counters["first_walk_over_warm"] = first / blocks;
 }
 
-void walk_3d_200x5000_reused_memory(benchmark::State& state)
+// A smaller walk again and again: mostly the arithmetic, as it faults 12 huge pages a walk.
+void walk_3d_200x5000(benchmark::State& state)
 {
     const std::int64_t particles = 200, steps = 5000;
-    // One walk first, so that the allocator keeps the block and later walks reuse it.
-    walk_seconds(&sim::simulate_walks, particles, steps);
     double blocks = 0, scalar = 0;
     for (auto _ : state) {
         scalar += walk_seconds(&sim::simulate_walks_scalar, particles, steps);
@@ -79,9 +103,6 @@ void walk_3d_200x5000_reused_memory(benchmark::State& state)
 }
 
 BENCHMARK(walk_3d_2000x5000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(walk_3d_200x5000_reused_memory)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(walk_3d_200x5000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
