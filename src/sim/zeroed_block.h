@@ -4,10 +4,11 @@
 // zero already, so nothing writes them before their first user does; small ones come from the
 // heap, zero-filled. Not thread-safe; a block may be handed from thread to thread.
 //
-// Why the mapping (the one place the sim layer leaves the standard library): the walk writes
-// every double of its block once, and on these machines the page faults of that first touch
-// cost far more than the arithmetic on 4 KiB pages. A 2 MiB-aligned mapping with the huge-page
-// hint takes one fault per 2 MiB instead, and skips the zero-fill pass a std::vector would make.
+// The POSIX mmap and madvise calls behind this are the one place the sim layer goes past the
+// standard library, because first-touch page faults dominate the walk: it writes every double of
+// its block once, and on these machines a fault per 4 KiB page costs far more than the arithmetic.
+// A 2 MiB-aligned mapping with the huge-page hint takes one fault per 2 MiB instead, and skips the
+// zero-fill pass a std::vector would make. Without <sys/mman.h> every block is on the heap.
 
 #include <cstddef>
 #include <memory>
