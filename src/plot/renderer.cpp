@@ -196,9 +196,10 @@ void Renderer::draw_circle_markers(const QPolygonF& centers_px, double diameter_
     painter_.setBrush(Qt::NoBrush);
 }
 
-void Renderer::begin_polyline()
+void Renderer::begin_polyline(std::size_t count)
 {
     poly_.clear();
+    poly_.reserve(static_cast<qsizetype>(std::min<std::size_t>(count, 1u << 20)));
     thin_.reset();
     const QPen& pen = painter_.pen();
     const double width_px = pen.widthF() > 0.0 && !pen.isCosmetic() ? pen.widthF() : 1.0;

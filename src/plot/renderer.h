@@ -85,7 +85,7 @@ public:
     // what the pixels it touches cost.
     template <class PointAt> void draw_polyline(std::size_t count, PointAt&& point_at)
     {
-        begin_polyline();
+        begin_polyline(count);
         for (std::size_t i = 0; i < count; ++i)
             add_polyline_point(point_at(i));
         end_polyline();
@@ -126,7 +126,7 @@ public:
                              const QColor& edge, double edge_width_pt);
 
 private:
-    void begin_polyline();
+    void begin_polyline(std::size_t count);
     void add_polyline_point(QPointF p);
     void end_polyline();
     void flush_polyline();
