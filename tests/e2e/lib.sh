@@ -47,8 +47,11 @@ answer_dialog() {
     xdotool key Return
 }
 
+# Starts the program in $workdir, so that a save dialog's default folder is a scratch one.
 start_app() {
-    "$1" 2>"$workdir/stderr" &
+    local binary
+    binary=$(realpath "$1")
+    cd "$workdir" && "$binary" 2>"$workdir/stderr" &
     app_pid=$!
 }
 
