@@ -51,7 +51,7 @@ answer_dialog() {
 start_app() {
     local binary
     binary=$(realpath "$1")
-    cd "$workdir" && "$binary" 2>"$workdir/stderr" &
+    (cd "$workdir" && exec "$binary" 2>"$workdir/stderr") &
     app_pid=$!
 }
 
