@@ -106,7 +106,33 @@ void ThinLines::segment(double x0, double y0, double x1, double y1)
         std::min(1.0, strength_ * std::sqrt(1.0 + slope * slope)) * 256.0 + 0.5);
     const int v_lo = steep ? clip_.left() : clip_.top();
     const int v_hi = steep ? clip_.right() : clip_.bottom();
-    double v = v0 + slope * (first + 0.5 - u0) - 0.5 + offset;
+    const double v_first = v0 + slope * (first + 0.5 - u0) - 0.5;
+    const double v_last = v_first + slope * (last - first);
+    if (std::min(v_first, v_last) >= v_lo && std::max(v_first, v_last) + 1.0 < v_hi) {
+        // Wholly inside the clip, as nearly every segment is: step the cross axis in 16.16
+        // fixed point and write both pixels of a column without further checks.
+        auto v_fx = static_cast<std::int64_t>(v_first * 65536.0);
+        const auto step_fx = static_cast<std::int64_t>(slope * 65536.0);
+        const qsizetype stride_px = stride_ / 4;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(bits_);
+        for (int c = first; c <= last; ++c, v_fx += step_fx) {
+            const auto r = static_cast<qsizetype>(v_fx >> 16);
+            const auto f = static_cast<std::uint32_t>((v_fx >> 8) & 0xff);
+            const std::uint32_t a_far = (strength * f) >> 8;
+            const std::uint32_t a_near = strength - a_far;
+            if (steep) {
+                std::uint32_t* p = pixels + c * stride_px + r;
+                p[0] = blend(p[0], color_, a_near);
+                p[1] = blend(p[1], color_, a_far);
+            } else {
+                std::uint32_t* p = pixels + r * stride_px + c;
+                p[0] = blend(p[0], color_, a_near);
+                p[stride_px] = blend(p[stride_px], color_, a_far);
+            }
+        }
+        return;
+    }
+    double v = v_first + offset;
     for (int c = first; c <= last; ++c, v += slope) {
         const int whole = static_cast<int>(v);
         const auto f = static_cast<std::uint32_t>((v - whole) * 256.0);
