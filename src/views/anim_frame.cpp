@@ -138,6 +138,7 @@ AnimFrame build_anim_frame(app::RunState& state)
     // The update reads the walks of this pass for as long as its figure lives; holding them
     // here means an animation can never read a later pass's array.
     const PositionsPtr walks = walks_through(state, state.frame_number);
+    require_drawable_range(state);
 
     plot::Axes& axes = make_plot_figure(state);
     AnimFrame built{state.current_fig, {}};

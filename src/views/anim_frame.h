@@ -27,8 +27,8 @@ struct AnimFrame {
 
 // Makes the plot figure (it becomes `current_fig`), frames its axes, then creates the items of
 // the case in their order, all empty except the markers, which start at the origin. Reads the
-// view settings already taken into the run state. Throws std::runtime_error when the walks of
-// the dimension do not cover `frame_number`.
+// view settings already taken into the run state. Throws std::runtime_error, before making
+// anything, when the walks of the dimension do not cover `frame_number` or the limits overflow.
 AnimFrame build_anim_frame(app::RunState& state);
 
 } // namespace views

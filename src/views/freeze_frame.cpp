@@ -59,6 +59,7 @@ void freeze_frame(app::RunState& state, ViewHost& host)
         return;
     const std::int64_t k = state.frame_number;
     const PositionsPtr walks = walks_through(state, k);
+    require_drawable_range(state);
 
     plot::Axes& axes = make_plot_figure(state);
     const std::int64_t particles = state.p_number;

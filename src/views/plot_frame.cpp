@@ -124,6 +124,13 @@ double max_value(const app::RunState& state)
     return 2.0 * app::to_real(state.step_mean) * std::sqrt(static_cast<double>(state.s_number));
 }
 
+void require_drawable_range(const app::RunState& state)
+{
+    const double half_range = max_value(state);
+    if (!(std::isfinite(half_range) && half_range > 0.0))
+        throw std::runtime_error("views: the step mean gives no finite range to draw");
+}
+
 void frame_axes(plot::Axes& axes, const app::RunState& state)
 {
     const double half_range = max_value(state);

@@ -37,6 +37,10 @@ plot::Axes& make_plot_figure(app::RunState& state);
 // every picture and frame of a pass shares its limits.
 double max_value(const app::RunState& state);
 
+// Throws std::runtime_error when max_value gives no range to draw (a mean so large that it
+// overflows), so that a view can refuse before it makes anything.
+void require_drawable_range(const app::RunState& state);
+
 // Sets limits, aspect, (3D) background, panes and cubic box, then the styling for `grid_flag`;
 // grid on adds the zero lines (2D axes) and the axis labels. `axes` must be of the kind that
 // make_plot_figure made for `state.dimension`; std::invalid_argument otherwise.

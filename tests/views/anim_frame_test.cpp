@@ -194,9 +194,12 @@ TEST(AnimFrame, ItemsOfEachCaseComeAfterTheZeroLinesInTheirOrder)
     }
 }
 
-TEST(AnimFrame, RefusesWalksThatDoNotReachTheLastTimeStep)
+TEST(AnimFrame, RefusesWhatItCannotDrawBeforeMakingAFigure)
 {
     app::RunState state = make_state(2, particles, steps);
+    state.step_mean = 1e308; // the limits overflow
+    EXPECT_THROW(build_anim_frame(state), std::runtime_error);
+    state.step_mean = 1.0;
     state.frame_number = steps + 1;
     EXPECT_THROW(build_anim_frame(state), std::runtime_error);
     state.frame_number = steps;
