@@ -34,7 +34,7 @@ double cpu_seconds()
 
 app::RunState default_pass()
 {
-    app::RunState state; // 3D, mean 1, sigma 0.2, P = N = 50, grid and trace on
+    app::RunState state;  // 3D, mean 1, sigma 0.2, P = N = 50, grid and trace on
     sim::EngineSource source(20240611);
     state.data_3d = std::make_shared<const sim::Positions>(
         sim::simulate_walks(3, 1.0, 0.2, state.p_number, state.s_number, source, {}));
@@ -99,4 +99,4 @@ void BM_SaveAnimation(benchmark::State& bench)
 }
 BENCHMARK(BM_SaveAnimation)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -180,4 +180,4 @@ BENCHMARK(BM_AnimationPeriod)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

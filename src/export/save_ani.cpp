@@ -38,4 +38,4 @@ void save_ani(app::RunState& state, QWidget* parent, const AskFileName& ask)
     }
 }
 
-} // namespace exporting
+}  // namespace exporting

@@ -9,7 +9,7 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace exporting {
 
@@ -21,4 +21,4 @@ inline constexpr double gif_fps = 15.0;
 // is never changed.
 void save_ani(app::RunState& state, QWidget* parent, const AskFileName& ask = ask_with_file_dialog);
 
-} // namespace exporting
+}  // namespace exporting

@@ -21,4 +21,4 @@ QString ask_with_file_dialog(QWidget* parent, const SaveRequest& request)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-} // namespace exporting
+}  // namespace exporting

@@ -14,9 +14,9 @@ namespace exporting {
 
 struct SaveRequest {
     QString title;
-    QString initial_name;   // selected in the name field
-    QString default_suffix; // without the dot; added to a name typed without an extension
-    QStringList filters;    // in order, like "PNG files (*.png)"; empty: none offered
+    QString initial_name;    // selected in the name field
+    QString default_suffix;  // without the dot; added to a name typed without an extension
+    QStringList filters;     // in order, like "PNG files (*.png)"; empty: none offered
 };
 
 // The chosen file name, or an empty string when the user cancelled.
@@ -26,4 +26,4 @@ using AskFileName = std::function<QString(QWidget* parent, const SaveRequest& re
 // and behaves the same everywhere and can be driven by tests.
 QString ask_with_file_dialog(QWidget* parent, const SaveRequest& request);
 
-} // namespace exporting
+}  // namespace exporting

@@ -14,4 +14,4 @@ void show_save_error(QWidget* parent, const QString& path, const QString& reason
     QMessageBox::critical(parent, QStringLiteral("Error"), text);
 }
 
-} // namespace exporting
+}  // namespace exporting

@@ -12,4 +12,4 @@ namespace exporting {
 // file, else after the file's name.
 void show_save_error(QWidget* parent, const QString& path, const QString& reason);
 
-} // namespace exporting
+}  // namespace exporting

@@ -21,7 +21,7 @@ SaveRequest fig_request(int dimension)
              QStringLiteral("TIFF files (*.tif)"), QStringLiteral("All files (*.*)")}};
 }
 
-} // namespace
+}  // namespace
 
 void save_fig(app::RunState& state, QWidget* parent, const AskFileName& ask)
 {
@@ -54,4 +54,4 @@ void save_fig(app::RunState& state, QWidget* parent, const AskFileName& ask)
     }
 }
 
-} // namespace exporting
+}  // namespace exporting

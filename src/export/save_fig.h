@@ -9,7 +9,7 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace exporting {
 
@@ -21,4 +21,4 @@ inline constexpr double image_dpi = 400.0;
 // The run state is never changed.
 void save_fig(app::RunState& state, QWidget* parent, const AskFileName& ask = ask_with_file_dialog);
 
-} // namespace exporting
+}  // namespace exporting

@@ -22,4 +22,4 @@ void anim(app::RunState& state, ViewHost& host)
     host.show_figure(std::move(built.figure));
 }
 
-} // namespace views
+}  // namespace views

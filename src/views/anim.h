@@ -8,7 +8,7 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace views {
 
@@ -19,4 +19,4 @@ namespace views {
 // animation is neither stopped nor changed.
 void anim(app::RunState& state, ViewHost& host);
 
-} // namespace views
+}  // namespace views

@@ -131,7 +131,7 @@ Update build_3d(plot::Axes3D& axes, const PositionsPtr& walks, const std::vector
     };
 }
 
-} // namespace
+}  // namespace
 
 AnimFrame build_anim_frame(app::RunState& state)
 {
@@ -163,4 +163,4 @@ AnimFrame build_anim_frame(app::RunState& state)
     return built;
 }
 
-} // namespace views
+}  // namespace views

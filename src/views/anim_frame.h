@@ -9,11 +9,11 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace plot {
 class Figure;
-} // namespace plot
+}  // namespace plot
 
 namespace views {
 
@@ -31,4 +31,4 @@ struct AnimFrame {
 // anything, when the walks of the dimension do not cover `frame_number` or the limits overflow.
 AnimFrame build_anim_frame(app::RunState& state);
 
-} // namespace views
+}  // namespace views

@@ -50,7 +50,7 @@ void add_particle_3d(plot::Axes3D& axes, const PositionsPtr& walks, std::int64_t
     marker.set_colors({color});
 }
 
-} // namespace
+}  // namespace
 
 void freeze_frame(app::RunState& state, ViewHost& host)
 {
@@ -83,4 +83,4 @@ void freeze_frame(app::RunState& state, ViewHost& host)
     host.show_figure(state.current_fig);
 }
 
-} // namespace views
+}  // namespace views

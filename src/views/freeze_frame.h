@@ -7,7 +7,7 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace views {
 
@@ -16,4 +16,4 @@ namespace views {
 // An animation that was current keeps playing; it only stops being the one "Save Animation" sees.
 void freeze_frame(app::RunState& state, ViewHost& host);
 
-} // namespace views
+}  // namespace views

@@ -36,7 +36,7 @@ QString coefficients_text(double ideal, double measured)
         .arg(QString::number(ideal, 'f', 3), QString::number(measured, 'f', 3));
 }
 
-} // namespace
+}  // namespace
 
 void msqd(app::RunState& state, ViewHost& host)
 {
@@ -75,4 +75,4 @@ void msqd(app::RunState& state, ViewHost& host)
     host.show_figure(figure);
 }
 
-} // namespace views
+}  // namespace views

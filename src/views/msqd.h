@@ -7,7 +7,7 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace views {
 
@@ -15,4 +15,4 @@ namespace views {
 // that is 0 or not finite still gets a drawable vertical range.
 void msqd(app::RunState& state, ViewHost& host);
 
-} // namespace views
+}  // namespace views

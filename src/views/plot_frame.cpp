@@ -106,7 +106,7 @@ void frame_3d(plot::Axes3D& axes, double half_range, bool grid_on)
     axes.set_label(plot::Axis::z, QStringLiteral("Z"), axis_label_style());
 }
 
-} // namespace
+}  // namespace
 
 plot::Axes& make_plot_figure(app::RunState& state)
 {
@@ -182,4 +182,4 @@ plot::Axes3D& as_axes_3d(plot::Axes& axes)
     throw std::invalid_argument("views: expected three-dimensional axes");
 }
 
-} // namespace views
+}  // namespace views

@@ -12,13 +12,13 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace plot {
 class Axes;
 class Axes2D;
 class Axes3D;
-} // namespace plot
+}  // namespace plot
 
 namespace views {
 
@@ -59,4 +59,4 @@ plot::LineStyle trail_style(QColor color);
 plot::Axes2D& as_axes_2d(plot::Axes& axes);
 plot::Axes3D& as_axes_3d(plot::Axes& axes);
 
-} // namespace views
+}  // namespace views

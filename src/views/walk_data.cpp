@@ -38,4 +38,4 @@ plot::Vec3 position(const sim::Positions& positions, std::int64_t p, std::int64_
             d > 2 ? positions.at(p, t, 2) : 0.0};
 }
 
-} // namespace views
+}  // namespace views

@@ -11,11 +11,11 @@
 
 namespace app {
 struct RunState;
-} // namespace app
+}  // namespace app
 
 namespace sim {
 class Positions;
-} // namespace sim
+}  // namespace sim
 
 namespace views {
 
@@ -35,4 +35,4 @@ plot::Column track_from(const PositionsPtr& positions, std::int64_t p, std::int6
 // Particle `p` at time step `t` in three coordinates; those the array lacks are 0.
 plot::Vec3 position(const sim::Positions& positions, std::int64_t p, std::int64_t t);
 
-} // namespace views
+}  // namespace views

@@ -76,4 +76,4 @@ struct MessageBoxSeen {
     int count() const { return modal.answered(); }
 };
 
-} // namespace exporting::testing
+}  // namespace exporting::testing

@@ -29,7 +29,7 @@ protected:
     QTemporaryDir dir_;
     app::RunState state_ = make_state(2, 3, 10);
     FakeHost host_;
-    MessageBoxSeen boxes_; // a box where none belongs fails the test instead of hanging
+    MessageBoxSeen boxes_;  // a box where none belongs fails the test instead of hanging
 
     void animate(std::int64_t k, std::int64_t interval_ms = 100)
     {
@@ -142,5 +142,5 @@ TEST_F(SaveAni, FailuresShowTheFileAndWriteNothing)
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
-} // namespace
-} // namespace exporting
+}  // namespace
+}  // namespace exporting

@@ -60,5 +60,5 @@ TEST(SaveDialog, CancelGivesAnEmptyName)
     EXPECT_EQ(modal.answered(), 1);
 }
 
-} // namespace
-} // namespace exporting
+}  // namespace
+}  // namespace exporting

@@ -145,5 +145,5 @@ TEST_F(SaveFig, UnwritableFolderShowsTheFileAndTheReason)
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
-} // namespace
-} // namespace exporting
+}  // namespace
+}  // namespace exporting

@@ -71,13 +71,13 @@ protected:
         }
         std::vector<const plot::Line*> lines;
         for (const plot::Line* line : artists_of<plot::Line>(figure))
-            if (line->style().color != QColor(0, 0, 0)) // not a zero line
+            if (line->style().color != QColor(0, 0, 0))  // not a zero line
                 lines.push_back(line);
         const auto planar = [&](std::int64_t i, std::int64_t t) {
             return d == 1 ? QPointF(double(t), at(i, t).x) : QPointF(at(i, t).x, at(i, t).y);
         };
         if (d == 1) {
-            ASSERT_EQ(lines.size(), 6u); // trail, point marker, trail, ...
+            ASSERT_EQ(lines.size(), 6u);  // trail, point marker, trail, ...
             for (std::int64_t i = 0; i < particles; ++i) {
                 const plot::Line& trail = *lines[std::size_t(2 * i)];
                 const plot::Line& point = *lines[std::size_t(2 * i + 1)];
@@ -121,7 +121,7 @@ TEST_P(AnimFrameVariants, ItemsStartEmptyWithMarkersAtTheOrigin)
     EXPECT_TRUE(figure.axes()->title().isEmpty()) << "the first frame sets the title";
     const int d = GetParam().dimension;
     if (d == 1)
-        return; // covered by the 1D items test
+        return;  // covered by the 1D items test
     std::vector<QColor> colors;
     for (std::int64_t i = 0; i < particles; ++i)
         colors.push_back(particle_color(i, particles));
@@ -197,7 +197,7 @@ TEST(AnimFrame, ItemsOfEachCaseComeAfterTheZeroLinesInTheirOrder)
 TEST(AnimFrame, RefusesWhatItCannotDrawBeforeMakingAFigure)
 {
     app::RunState state = make_state(2, particles, steps);
-    state.step_mean = 1e308; // the limits overflow
+    state.step_mean = 1e308;  // the limits overflow
     EXPECT_THROW(build_anim_frame(state), std::runtime_error);
     state.step_mean = 1.0;
     state.frame_number = steps + 1;
@@ -208,5 +208,5 @@ TEST(AnimFrame, RefusesWhatItCannotDrawBeforeMakingAFigure)
     EXPECT_FALSE(state.current_fig) << "nothing is made for walks that are not there";
 }
 
-} // namespace
-} // namespace views
+}  // namespace
+}  // namespace views

@@ -110,5 +110,5 @@ TEST(Anim, EarlierAnimationsRunOnUnseenWhenNoLongerCurrent)
     EXPECT_EQ(first->figure()->axes()->title(), "Time-Step = 30");
 }
 
-} // namespace
-} // namespace views
+}  // namespace
+}  // namespace views

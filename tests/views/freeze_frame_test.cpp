@@ -45,7 +45,7 @@ struct ItemsCase {
     int dimension;
     int trace;
     int grid;
-    std::string expected; // for three particles
+    std::string expected;  // for three particles
 };
 
 class FreezeFrameItems : public ::testing::TestWithParam<ItemsCase> {};
@@ -268,5 +268,5 @@ TEST(FreezeFrameRendering, ShowsEveryParticleColourAndTheGridOnlyWhenAsked)
     }
 }
 
-} // namespace
-} // namespace views
+}  // namespace
+}  // namespace views

@@ -128,5 +128,5 @@ TEST(Msqd, AnyMsdGivesADrawableRange)
     }
 }
 
-} // namespace
-} // namespace views
+}  // namespace
+}  // namespace views

@@ -55,7 +55,7 @@ TEST_P(PlotFrameLimits, ComeFromTheWholePassInEveryDimension)
     for (int dimension : {1, 2, 3}) {
         app::RunState state = make_state(dimension, 3, c.steps);
         state.step_mean = c.mean;
-        state.frame_number = 0; // the shown step does not matter
+        state.frame_number = 0;  // the shown step does not matter
         plot::Axes& axes = make_plot_figure(state);
         frame_axes(axes, state);
 
@@ -208,5 +208,5 @@ TEST(PlotFrame, TimeStepTitleReplacesTheEarlierOne)
     EXPECT_DOUBLE_EQ(axes.title_y_axes(), 1.07);
 }
 
-} // namespace
-} // namespace views
+}  // namespace
+}  // namespace views

@@ -20,7 +20,7 @@ namespace views::testing {
 class FakeHost final : public ViewHost {
 public:
     std::function<bool(bool with_frame_interval)> accept = [](bool) { return true; };
-    std::vector<bool> settings_taken; // with_frame_interval of every call
+    std::vector<bool> settings_taken;  // with_frame_interval of every call
     std::vector<std::shared_ptr<plot::Figure>> shown;
 
     bool take_view_settings(bool with_frame_interval) override
@@ -80,4 +80,4 @@ template <class T> std::vector<const T*> artists_of(const plot::Figure& figure)
     return found;
 }
 
-} // namespace views::testing
+}  // namespace views::testing
