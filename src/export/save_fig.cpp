@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include <QFileInfo>
-
 #include "app/run_state.h"
 #include "export/save_error.h"
 #include "plot/figure.h"
@@ -33,21 +31,8 @@ void save_fig(app::RunState& state, QWidget* parent, const AskFileName& ask)
     if (path.isEmpty())
         return;
 
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const QStringList supported = plot::supported_image_extensions();
-    if (!supported.contains(suffix)) {
-        const QString listed = QStringLiteral(".") + supported.join(QStringLiteral(", ."));
-        show_save_error(parent, path,
-                        suffix.isEmpty()
-                            ? QStringLiteral("the name has no extension to choose an image "
-                                             "format by. Supported: %1.")
-                                  .arg(listed)
-                            : QStringLiteral("\".%1\" names no supported image format. "
-                                             "Supported: %2.")
-                                  .arg(suffix, listed));
-        return;
-    }
     try {
+        // An extension that names no format is refused here too, naming the supported ones.
         plot::write_image(*figure, path, image_dpi);
     } catch (const std::exception& failure) {
         show_save_error(parent, path, QString::fromStdString(failure.what()));

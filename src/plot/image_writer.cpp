@@ -91,7 +91,8 @@ void write_image(Figure& figure, const QString& path, double dpi)
     const QString extension = QFileInfo(path).suffix().toLower();
     const QByteArray format = format_for(extension);
     if (format.isEmpty()) {
-        const QString supported = supported_image_extensions().join(QStringLiteral(", "));
+        const QString supported =
+            QStringLiteral(".") + supported_image_extensions().join(QStringLiteral(", ."));
         throw cannot_save(path, extension.isEmpty()
                                     ? QStringLiteral("the name has no extension to tell the image "
                                                      "format (supported: %1)")

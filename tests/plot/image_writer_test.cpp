@@ -77,7 +77,7 @@ TEST_F(ImageWriterTest, UnknownExtensionIsRefusedBeforeTouchingTheDisk)
         } catch (const plot::WriteError& e) {
             const QString message = QString::fromStdString(e.what());
             EXPECT_TRUE(message.contains(path)) << message.toStdString();
-            EXPECT_TRUE(message.contains("png, jpg")) << message.toStdString();
+            EXPECT_TRUE(message.contains(".png, .jpg")) << message.toStdString();
         }
         EXPECT_FALSE(QFile::exists(path));
     }
