@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QTransform>
 
@@ -17,6 +19,14 @@ namespace {
 // How far beyond the device a polyline may reach before it is cut: far enough that the cut never
 // shows, near enough that the rasterizer's fixed-point coordinates cannot overflow.
 constexpr double guard_px = 4096.0;
+
+// Queued thin lines with fewer points than this are drawn on the GUI thread alone: below it a
+// helper thread and the layer it draws on cost more than they save.
+constexpr std::size_t split_points = 100000;
+
+// The point queue of the last renderer on this thread: a frame queues about as many points as the
+// one before, and growing a queue afresh every frame costs more than drawing half of it.
+thread_local std::vector<QPointF> spare_points;
 
 bool finite(QPointF p)
 {
@@ -67,10 +77,20 @@ Renderer::Renderer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi)
     box_ = device_rect(painter);
     outside_clip_ = painter.hasClipping();
     clip_px_ = box_.toRect();
+    poly_.swap(spare_points);
+}
+
+Renderer::~Renderer()
+{
+    flush_lines();
+    poly_.clear();
+    if (poly_.capacity() > spare_points.capacity())
+        poly_.swap(spare_points);
 }
 
 void Renderer::set_clip(const QRect& clip_px)
 {
+    flush_lines();
     painter_.save();
     painter_.setClipRect(clip_px, outside_clip_ ? Qt::IntersectClip : Qt::ReplaceClip);
     clip_px_ = clip_px;
@@ -78,6 +98,7 @@ void Renderer::set_clip(const QRect& clip_px)
 
 void Renderer::clear_clip()
 {
+    flush_lines();
     painter_.restore();
     clip_px_ = device_rect(painter_).toRect();
 }
@@ -121,6 +142,7 @@ QSizeF Renderer::text_size(const QString& text, const TextStyle& style) const
 QRectF Renderer::draw_text(QPointF anchor_px, const QString& text, const TextStyle& style, HAlign h,
                            VAlign v, double rotation_deg)
 {
+    flush_lines();
     const QFont f = font(style);
     const QFontMetricsF fm(f, painter_.device());
     const double w = fm.horizontalAdvance(text);
@@ -157,6 +179,7 @@ void Renderer::draw_crisp_line(QPointF a_px, QPointF b_px, const QColor& color, 
 {
     if (color.alpha() == 0)
         return;
+    flush_lines();
     const double width_px = points_to_pixels(width_pt);
     const bool odd = std::lround(std::max(1.0, width_px)) % 2 == 1;
     auto snap = [odd](double v) { return odd ? std::floor(v) + 0.5 : std::round(v); };
@@ -175,6 +198,7 @@ void Renderer::draw_circle_markers(const QPolygonF& centers_px, double diameter_
     const bool edged = edge.alpha() > 0 && edge_width_pt > 0.0;
     if (face.alpha() == 0 && !edged)
         return;
+    flush_lines();
     painter_.setPen(edged ? pen(edge, edge_width_pt) : QPen(Qt::NoPen));
     painter_.setBrush(face.alpha() > 0 ? QBrush(face) : QBrush(Qt::NoBrush));
     const double reach = r + (edged ? points_to_pixels(edge_width_pt) : 0.0);
@@ -198,19 +222,24 @@ void Renderer::draw_circle_markers(const QPolygonF& centers_px, double diameter_
 
 void Renderer::begin_polyline(std::size_t count)
 {
-    poly_.clear();
-    poly_.reserve(static_cast<qsizetype>(std::min<std::size_t>(count, 1u << 20)));
-    thin_.reset();
     const QPen& pen = painter_.pen();
     const double width_px = pen.widthF() > 0.0 && !pen.isCosmetic() ? pen.widthF() : 1.0;
-    if (!outside_clip_ && width_px <= 1.0 && pen.style() == Qt::SolidLine &&
-        pen.brush().style() == Qt::SolidPattern &&
-        painter_.testRenderHint(QPainter::Antialiasing) && ThinLines::usable(painter_)) {
-        thin_.emplace(painter_, clip_px_);
+    thin_ = !outside_clip_ && width_px <= 1.0 && pen.style() == Qt::SolidLine &&
+            pen.brush().style() == Qt::SolidPattern &&
+            painter_.testRenderHint(QPainter::Antialiasing) && ThinLines::usable(painter_);
+    if (thin_) {
         thin_color_ = pen.color();
         thin_width_px_ = width_px;
+    } else {
+        flush_lines();
     }
+    poly_.resize(run_start_);
+    // Doubling, as the queue grows line by line: an exact reserve would copy it every line.
+    const std::size_t wanted = run_start_ + std::min<std::size_t>(count, 1u << 20);
+    if (wanted > poly_.capacity())
+        poly_.reserve(std::max(wanted, 2 * poly_.capacity()));
     have_prev_ = false;
+    prev_inside_ = false;
     have_pending_ = false;
     guard_ = device_rect(painter_).adjusted(-guard_px, -guard_px, guard_px, guard_px);
     guard_left_ = guard_.left();
@@ -221,33 +250,33 @@ void Renderer::begin_polyline(std::size_t count)
 
 void Renderer::add_polyline_point(QPointF p)
 {
+    // Not-a-number and infinite coordinates fail the guard test too, so the common case of a
+    // point inside the band after one inside it costs four comparisons.
+    const bool inside = p.x() >= guard_left_ && p.x() <= guard_right_ && p.y() >= guard_top_ &&
+                        p.y() <= guard_bottom_;
+    if (inside && prev_inside_) {
+        push_reduced(p);
+        prev_ = p;
+        return;
+    }
     if (!finite(p)) {
         flush_polyline();
         have_prev_ = false;
+        prev_inside_ = false;
         return;
     }
-    auto in_guard = [this](QPointF q) {
-        return q.x() >= guard_left_ && q.x() <= guard_right_ && q.y() >= guard_top_ &&
-               q.y() <= guard_bottom_;
-    };
-    const bool inside = in_guard(p);
     if (!have_prev_) {
         have_prev_ = true;
         prev_ = p;
+        prev_inside_ = inside;
         if (inside)
             push_reduced(p);
-        return;
-    }
-    const bool prev_inside = in_guard(prev_);
-    if (inside && prev_inside) {
-        push_reduced(p);
-        prev_ = p;
         return;
     }
     QPointF a = prev_;
     QPointF b = p;
     if (clip_segment(a, b, guard_)) {
-        if (!prev_inside) {
+        if (!prev_inside_) {
             flush_polyline();
             push_reduced(a);
         }
@@ -256,6 +285,7 @@ void Renderer::add_polyline_point(QPointF p)
             flush_polyline();
     }
     prev_ = p;
+    prev_inside_ = inside;
 }
 
 void Renderer::push_reduced(QPointF p)
@@ -265,12 +295,12 @@ void Renderer::push_reduced(QPointF p)
     constexpr double offset = 2.0 * guard_px + 65536.0;
     const int px = static_cast<int>(p.x() + offset);
     const int py = static_cast<int>(p.y() + offset);
-    if (!poly_.isEmpty() && px == last_px_x_ && py == last_px_y_) {
+    if (poly_.size() > run_start_ && px == last_px_x_ && py == last_px_y_) {
         pending_ = p;
         have_pending_ = true;
         return;
     }
-    poly_.append(p);
+    poly_.push_back(p);
     last_px_x_ = px;
     last_px_y_ = py;
     have_pending_ = false;
@@ -279,15 +309,64 @@ void Renderer::push_reduced(QPointF p)
 void Renderer::flush_polyline()
 {
     if (have_pending_)
-        poly_.append(pending_);
-    if (poly_.size() >= 2) {
-        if (thin_)
-            thin_->draw(poly_, thin_color_, thin_width_px_);
-        else
-            painter_.drawPolyline(poly_);
-    }
-    poly_.clear();
+        poly_.push_back(pending_);
     have_pending_ = false;
+    const std::size_t count = poly_.size() - run_start_;
+    if (count >= 2 && thin_) {
+        runs_.push_back({run_start_, count, thin_color_, thin_width_px_});
+        run_start_ = poly_.size();
+        return;
+    }
+    if (count >= 2)
+        painter_.drawPolyline(poly_.data() + run_start_, static_cast<int>(count));
+    poly_.resize(run_start_);
+}
+
+void Renderer::draw_runs(ThinLines& lines, std::size_t begin, std::size_t end) const
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        const ThinRun& run = runs_[i];
+        lines.draw(poly_.data() + run.first, run.count, run.color, run.width_px);
+    }
+}
+
+void Renderer::flush_lines()
+{
+    if (runs_.empty())
+        return;
+    ThinLines lines(painter_, clip_px_);
+    // A long queue is cut in two at half its points: the earlier lines go straight into the
+    // image here while a helper thread draws the later ones on a transparent layer of the clip's
+    // size, which then goes over the image, so later lines still cover earlier ones.
+    std::size_t split = runs_.size();
+    if (poly_.size() >= split_points && !lines.clip().isEmpty() &&
+        std::thread::hardware_concurrency() > 1) {
+        std::size_t points = 0;
+        split = 0;
+        while (split < runs_.size() && 2 * points < poly_.size())
+            points += runs_[split++].count;
+    }
+    if (split < runs_.size()) {
+        const QRect clip = lines.clip();
+        QImage layer(clip.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            std::jthread helper([this, &layer, &lines, clip, split] {
+                layer.fill(Qt::transparent);
+                ThinLines on_layer(layer, lines.translation() - clip.topLeft(), clip_px_);
+                draw_runs(on_layer, split, runs_.size());
+            });
+            draw_runs(lines, 0, split);
+        }
+        painter_.save();
+        painter_.setOpacity(1.0);
+        painter_.drawImage(clip.topLeft() - lines.translation(), layer);
+        painter_.restore();
+    } else {
+        draw_runs(lines, 0, runs_.size());
+    }
+    runs_.clear();
+    poly_.clear();
+    run_start_ = 0;
 }
 
 void Renderer::end_polyline()
@@ -297,6 +376,7 @@ void Renderer::end_polyline()
 
 void Renderer::begin_dots(double diameter_px)
 {
+    flush_lines();
     dot_radius_ = diameter_px / 2.0;
     const double r = dot_radius_;
     dot_bounds_ = (painter_.hasClipping() ? painter_.clipBoundingRect() : device_rect(painter_))

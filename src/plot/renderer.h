@@ -1,7 +1,8 @@
 #pragma once
 // Renderer: what an artist draws with. A thin wrapper around the QPainter, the resolution in dots
 // per inch and the transforms data -> axes fraction -> device pixels. Sizes given to it are in
-// points (1/72 inch) unless a name says px. Made on the stack for one draw; GUI thread only.
+// points (1/72 inch) unless a name says px. Made on the stack for one draw; GUI thread only (it
+// may hand part of a long run of thin lines to a helper thread while it draws the rest itself).
 
 #include <cmath>
 #include <cstddef>
@@ -37,8 +38,16 @@ inline QColor marker_color(const std::vector<QColor>& colors, std::size_t i)
 class Renderer {
 public:
     Renderer(QPainter& painter, double dpi);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-    QPainter& painter() const { return painter_; }
+    // The painter, with every line drawn so far in its pixels.
+    QPainter& painter()
+    {
+        flush_lines();
+        return painter_;
+    }
     double dpi() const { return dpi_; }
     double points_to_pixels(double pt) const { return pt * dpi_ / 72.0; }
 
@@ -130,6 +139,8 @@ private:
     void add_polyline_point(QPointF p);
     void end_polyline();
     void flush_polyline();
+    void flush_lines();
+    void draw_runs(ThinLines& lines, std::size_t begin, std::size_t end) const;
     void push_reduced(QPointF p);
     void begin_dots(double diameter_px);
     void add_dot(QPointF center, const QColor& color);
@@ -143,9 +154,19 @@ private:
     double y_offset_ = 0.0;
     const Projection3D* projection_ = nullptr;
 
-    // Polyline state, reused from line to line to avoid reallocations.
-    QPolygonF poly_;
-    std::optional<ThinLines> thin_;  // set while a thin solid line is drawn into an image
+    // Polyline state, reused from line to line to avoid reallocations. Thin lines drawn into an
+    // image are queued, their points kept in poly_ before those of the line being reduced (which
+    // start at run_start_), and drawn together before anything else is drawn.
+    struct ThinRun {
+        std::size_t first;
+        std::size_t count;
+        QColor color;
+        double width_px;
+    };
+    std::vector<QPointF> poly_;
+    std::vector<ThinRun> runs_;
+    std::size_t run_start_ = 0;
+    bool thin_ = false;  // the line being reduced is thin, solid and drawn into an image
     QColor thin_color_;
     double thin_width_px_ = 0.0;
     bool outside_clip_ = false;  // the caller clipped the painter: leave its pixels to QPainter
@@ -157,6 +178,7 @@ private:
     double guard_bottom_ = 0.0;
     QPointF prev_;
     bool have_prev_ = false;
+    bool prev_inside_ = false;  // prev_ lies inside the guard band
     int last_px_x_ = 0;
     int last_px_y_ = 0;
     QPointF pending_;

@@ -5,12 +5,17 @@
 // short segments. Lines are drawn Wu-style: each column (or row) of the major axis gets the two
 // pixels nearest the line, their coverage the line's width across that column; consecutive
 // segments share no column, so joints are not drawn twice. Only for images in RGB32 or
-// premultiplied ARGB32 with no transformation but a whole-pixel translation; GUI thread only.
+// premultiplied ARGB32 with no transformation but a whole-pixel translation. One made on a
+// painter is for the GUI thread; one made on an image of its own may draw on any one thread.
+// Points handed to draw() must lie within half a million pixels of the image (the renderer's
+// guard band is far inside that): they are stepped in 24.8 fixed point.
 
+#include <cstddef>
 #include <cstdint>
 
 #include <QColor>
-#include <QPolygonF>
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 class QImage;
@@ -23,22 +28,33 @@ public:
     // Usable when the painter draws on such an image; `clip_px` limits the pixels touched.
     static bool usable(const QPainter& painter);
     ThinLines(QPainter& painter, const QRect& clip_px);
+    // Draws into `image`, adding `translation_px` to every point and to `clip_px`.
+    ThinLines(QImage& image, QPoint translation_px, const QRect& clip_px);
+
+    // The pixels that may be touched, in the image's own coordinates, and the translation
+    // from the coordinates points are given in.
+    const QRect& clip() const { return clip_; }
+    QPoint translation() const { return {dx_, dy_}; }
 
     // `width_px` in (0, 1]; narrower lines are drawn fainter, as their area demands.
-    void draw(const QPolygonF& points_px, const QColor& color, double width_px);
+    void draw(const QPointF* points_px, std::size_t count, const QColor& color, double width_px);
 
 private:
-    void segment(double x0, double y0, double x1, double y1);
-    void put(int x, int y, std::uint32_t coverage);  // coverage 0..256
+    // Endpoints in 1/256 device pixels, already translated onto the image.
+    void segment(int x0, int y0, int x1, int y1);
+    void segment_near_edge(std::int64_t v_fx, std::int64_t step_fx, int first, int last, bool steep,
+                           std::uint32_t strength);
 
     QImage* image_;
-    unsigned char* bits_ = nullptr;
-    qsizetype stride_ = 0;
+    std::uint32_t* pixels_ = nullptr;
+    qsizetype stride_px_ = 0;
     QRect clip_;
     int dx_ = 0;
     int dy_ = 0;
-    unsigned int color_ = 0;
-    double strength_ = 1.0;  // width x alpha
+    // The colour split into the two channel pairs the blend multiplies at once.
+    std::uint32_t color_rb_ = 0;
+    std::uint32_t color_ag_ = 0;
+    std::uint64_t strength_fx_ = 0;  // width x alpha in 16-bit fixed point
 };
 
 }  // namespace plot
