@@ -26,7 +26,7 @@ constexpr std::size_t split_points = 100000;
 
 // The point queue of the last renderer on this thread: a frame queues about as many points as the
 // one before, and growing a queue afresh every frame costs more than drawing half of it.
-thread_local std::vector<QPointF> spare_points;
+thread_local std::vector<FixedPoint> spare_points;
 
 bool finite(QPointF p)
 {
@@ -77,15 +77,15 @@ Renderer::Renderer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi)
     box_ = device_rect(painter);
     outside_clip_ = painter.hasClipping();
     clip_px_ = box_.toRect();
-    poly_.swap(spare_points);
+    queued_.swap(spare_points);
 }
 
 Renderer::~Renderer()
 {
     flush_lines();
-    poly_.clear();
-    if (poly_.capacity() > spare_points.capacity())
-        poly_.swap(spare_points);
+    queued_.clear();
+    if (queued_.capacity() > spare_points.capacity())
+        queued_.swap(spare_points);
 }
 
 void Renderer::set_clip(const QRect& clip_px)
@@ -233,11 +233,16 @@ void Renderer::begin_polyline(std::size_t count)
     } else {
         flush_lines();
     }
-    poly_.resize(run_start_);
-    // Doubling, as the queue grows line by line: an exact reserve would copy it every line.
-    const std::size_t wanted = run_start_ + std::min<std::size_t>(count, 1u << 20);
-    if (wanted > poly_.capacity())
-        poly_.reserve(std::max(wanted, 2 * poly_.capacity()));
+    const std::size_t reserve = std::min<std::size_t>(count, 1u << 20);
+    if (thin_) {
+        queued_.resize(run_start_);
+        // Doubling, as the queue grows line by line: an exact reserve would copy it every line.
+        if (run_start_ + reserve > queued_.capacity())
+            queued_.reserve(std::max(run_start_ + reserve, 2 * queued_.capacity()));
+    } else {
+        poly_.clear();
+        poly_.reserve(reserve);
+    }
     have_prev_ = false;
     prev_inside_ = false;
     have_pending_ = false;
@@ -291,16 +296,25 @@ void Renderer::add_polyline_point(QPointF p)
 void Renderer::push_reduced(QPointF p)
 {
     // Points reach here inside the guard band, so an offset truncation is a floor (std::floor is
-    // a library call on baseline x86-64, and this runs for every point of every trail).
-    constexpr double offset = 2.0 * guard_px + 65536.0;
-    const int px = static_cast<int>(p.x() + offset);
-    const int py = static_cast<int>(p.y() + offset);
-    if (poly_.size() > run_start_ && px == last_px_x_ && py == last_px_y_) {
+    // a library call on baseline x86-64, and this runs for every point of every trail). Thin
+    // lines keep the point in 1/256 pixels, which also gives its pixel.
+    constexpr int offset_px = 2 * static_cast<int>(guard_px) + 65536;
+    constexpr double offset = offset_px;
+    const int fx = static_cast<int>((p.x() + offset) * 256.0);
+    const int fy = static_cast<int>((p.y() + offset) * 256.0);
+    const int px = fx >> 8;
+    const int py = fy >> 8;
+    const bool started = thin_ ? queued_.size() > run_start_ : !poly_.empty();
+    if (started && px == last_px_x_ && py == last_px_y_) {
         pending_ = p;
+        pending_fixed_ = {fx - offset_px * 256, fy - offset_px * 256};
         have_pending_ = true;
         return;
     }
-    poly_.push_back(p);
+    if (thin_)
+        queued_.push_back({fx - offset_px * 256, fy - offset_px * 256});
+    else
+        poly_.push_back(p);
     last_px_x_ = px;
     last_px_y_ = py;
     have_pending_ = false;
@@ -308,25 +322,31 @@ void Renderer::push_reduced(QPointF p)
 
 void Renderer::flush_polyline()
 {
+    if (thin_) {
+        if (have_pending_)
+            queued_.push_back(pending_fixed_);
+        have_pending_ = false;
+        const std::size_t count = queued_.size() - run_start_;
+        if (count >= 2) {
+            runs_.push_back({run_start_, count, thin_color_, thin_width_px_});
+            run_start_ = queued_.size();
+        }
+        queued_.resize(run_start_);
+        return;
+    }
     if (have_pending_)
         poly_.push_back(pending_);
     have_pending_ = false;
-    const std::size_t count = poly_.size() - run_start_;
-    if (count >= 2 && thin_) {
-        runs_.push_back({run_start_, count, thin_color_, thin_width_px_});
-        run_start_ = poly_.size();
-        return;
-    }
-    if (count >= 2)
-        painter_.drawPolyline(poly_.data() + run_start_, static_cast<int>(count));
-    poly_.resize(run_start_);
+    if (poly_.size() >= 2)
+        painter_.drawPolyline(poly_.data(), static_cast<int>(poly_.size()));
+    poly_.clear();
 }
 
 void Renderer::draw_runs(ThinLines& lines, std::size_t begin, std::size_t end) const
 {
     for (std::size_t i = begin; i < end; ++i) {
         const ThinRun& run = runs_[i];
-        lines.draw(poly_.data() + run.first, run.count, run.color, run.width_px);
+        lines.draw(queued_.data() + run.first, run.count, run.color, run.width_px);
     }
 }
 
@@ -339,11 +359,11 @@ void Renderer::flush_lines()
     // image here while a helper thread draws the later ones on a transparent layer of the clip's
     // size, which then goes over the image, so later lines still cover earlier ones.
     std::size_t split = runs_.size();
-    if (poly_.size() >= split_points && !lines.clip().isEmpty() &&
+    if (queued_.size() >= split_points && !lines.clip().isEmpty() &&
         std::thread::hardware_concurrency() > 1) {
         std::size_t points = 0;
         split = 0;
-        while (split < runs_.size() && 2 * points < poly_.size())
+        while (split < runs_.size() && 2 * points < queued_.size())
             points += runs_[split++].count;
     }
     if (split < runs_.size()) {
@@ -365,7 +385,7 @@ void Renderer::flush_lines()
         draw_runs(lines, 0, runs_.size());
     }
     runs_.clear();
-    poly_.clear();
+    queued_.clear();
     run_start_ = 0;
 }
 

@@ -155,8 +155,9 @@ private:
     const Projection3D* projection_ = nullptr;
 
     // Polyline state, reused from line to line to avoid reallocations. Thin lines drawn into an
-    // image are queued, their points kept in poly_ before those of the line being reduced (which
-    // start at run_start_), and drawn together before anything else is drawn.
+    // image are queued, their points kept in queued_ before those of the line being reduced
+    // (which start at run_start_), and drawn together before anything else is drawn; other
+    // lines are reduced into poly_ and drawn by the painter.
     struct ThinRun {
         std::size_t first;
         std::size_t count;
@@ -164,6 +165,7 @@ private:
         double width_px;
     };
     std::vector<QPointF> poly_;
+    std::vector<FixedPoint> queued_;
     std::vector<ThinRun> runs_;
     std::size_t run_start_ = 0;
     bool thin_ = false;  // the line being reduced is thin, solid and drawn into an image
@@ -182,6 +184,7 @@ private:
     int last_px_x_ = 0;
     int last_px_y_ = 0;
     QPointF pending_;
+    FixedPoint pending_fixed_{};
     bool have_pending_ = false;
 
     // Dot state.

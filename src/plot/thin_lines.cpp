@@ -26,10 +26,6 @@ const std::array<std::uint32_t, 257> widening = [] {
     return table;
 }();
 
-// Device coordinates are shifted by this many pixels before their truncation to 1/256 pixel, so
-// the truncation is a floor for every point within reach of the image.
-constexpr int bias_px = 1 << 20;
-
 // Source over destination for an opaque source split into its red-blue and alpha-green channel
 // pairs, coverage 0..256, two channels at a time. The colour comes by value: read from a member
 // after a pixel store it would be reloaded, since the store might alias it.
@@ -76,7 +72,7 @@ ThinLines::ThinLines(QImage& image, QPoint translation_px, const QRect& clip_px)
     clip_ = clip_px.translated(dx_, dy_) & image_->rect();
 }
 
-void ThinLines::draw(const QPointF* points_px, std::size_t count, const QColor& color,
+void ThinLines::draw(const FixedPoint* points, std::size_t count, const QColor& color,
                      double width_px)
 {
     if (count < 2 || clip_.isEmpty())
@@ -88,21 +84,16 @@ void ThinLines::draw(const QPointF* points_px, std::size_t count, const QColor& 
     const std::uint32_t rgb = 0xff000000u | (color.rgb() & 0xffffffu);
     color_rb_ = rgb & 0xff00ffu;
     color_ag_ = (rgb >> 8) & 0xff00ffu;
-    // The painter holds the image unshared, so the pixels do not move while it draws.
+    // The image is held unshared while it is drawn on, so the pixels do not move meanwhile.
     pixels_ = reinterpret_cast<std::uint32_t*>(image_->bits());
     stride_px_ = image_->bytesPerLine() / 4;
-    const double x_shift = dx_ + bias_px;
-    const double y_shift = dy_ + bias_px;
-    auto fixed = [](double v, double shift) {
-        return static_cast<int>((v + shift) * 256.0) - bias_px * 256;
-    };
-    const QPointF* p = points_px;
-    const QPointF* end = p + count;
-    int x0 = fixed(p->x(), x_shift);
-    int y0 = fixed(p->y(), y_shift);
-    for (++p; p != end; ++p) {
-        const int x1 = fixed(p->x(), x_shift);
-        const int y1 = fixed(p->y(), y_shift);
+    const int x_shift = dx_ * 256;
+    const int y_shift = dy_ * 256;
+    int x0 = points[0].x + x_shift;
+    int y0 = points[0].y + y_shift;
+    for (std::size_t i = 1; i < count; ++i) {
+        const int x1 = points[i].x + x_shift;
+        const int y1 = points[i].y + y_shift;
         segment(x0, y0, x1, y1);
         x0 = x1;
         y0 = y1;

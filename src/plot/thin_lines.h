@@ -7,21 +7,24 @@
 // segments share no column, so joints are not drawn twice. Only for images in RGB32 or
 // premultiplied ARGB32 with no transformation but a whole-pixel translation. One made on a
 // painter is for the GUI thread; one made on an image of its own may draw on any one thread.
-// Points handed to draw() must lie within half a million pixels of the image (the renderer's
-// guard band is far inside that): they are stepped in 24.8 fixed point.
 
 #include <cstddef>
 #include <cstdint>
 
 #include <QColor>
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 
 class QImage;
 class QPainter;
 
 namespace plot {
+
+// A point in 1/256 device pixels: floor(256 x), floor(256 y), before any translation.
+struct FixedPoint {
+    std::int32_t x;
+    std::int32_t y;
+};
 
 class ThinLines {
 public:
@@ -37,7 +40,8 @@ public:
     QPoint translation() const { return {dx_, dy_}; }
 
     // `width_px` in (0, 1]; narrower lines are drawn fainter, as their area demands.
-    void draw(const QPointF* points_px, std::size_t count, const QColor& color, double width_px);
+    // Points within half a million pixels of the image.
+    void draw(const FixedPoint* points, std::size_t count, const QColor& color, double width_px);
 
 private:
     // Endpoints in 1/256 device pixels, already translated onto the image.
