@@ -20,13 +20,16 @@ namespace {
 // shows, near enough that the rasterizer's fixed-point coordinates cannot overflow.
 constexpr double guard_px = 4096.0;
 
-// Queued thin lines with fewer points than this are drawn on the GUI thread alone: below it a
-// helper thread and the layer it draws on cost more than they save.
-constexpr std::size_t split_points = 100000;
+// A helper thread starts drawing queued thin lines once this many points are queued: below it
+// the thread and the layer it may need cost more than they save.
+constexpr std::size_t helper_points = 50000;
+
+// Points per chunk of the queue; a chunk is never reallocated while the helper may read it.
+constexpr std::size_t chunk_points = std::size_t{1} << 18;
 
 // The point queue of the last renderer on this thread: a frame queues about as many points as the
 // one before, and growing a queue afresh every frame costs more than drawing half of it.
-thread_local std::vector<FixedPoint> spare_points;
+thread_local std::vector<std::vector<FixedPoint>> spare_chunks;
 
 bool finite(QPointF p)
 {
@@ -77,15 +80,16 @@ Renderer::Renderer(QPainter& painter, double dpi) : painter_(painter), dpi_(dpi)
     box_ = device_rect(painter);
     outside_clip_ = painter.hasClipping();
     clip_px_ = box_.toRect();
-    queued_.swap(spare_points);
+    chunks_.swap(spare_chunks);
+    if (chunks_.empty())
+        chunks_.emplace_back().reserve(chunk_points);
 }
 
 Renderer::~Renderer()
 {
     flush_lines();
-    queued_.clear();
-    if (queued_.capacity() > spare_points.capacity())
-        queued_.swap(spare_points);
+    if (chunks_.size() > spare_chunks.size())
+        chunks_.swap(spare_chunks);
 }
 
 void Renderer::set_clip(const QRect& clip_px)
@@ -233,15 +237,9 @@ void Renderer::begin_polyline(std::size_t count)
     } else {
         flush_lines();
     }
-    const std::size_t reserve = std::min<std::size_t>(count, 1u << 20);
-    if (thin_) {
-        queued_.resize(run_start_);
-        // Doubling, as the queue grows line by line: an exact reserve would copy it every line.
-        if (run_start_ + reserve > queued_.capacity())
-            queued_.reserve(std::max(run_start_ + reserve, 2 * queued_.capacity()));
-    } else {
+    if (!thin_) {
         poly_.clear();
-        poly_.reserve(reserve);
+        poly_.reserve(std::min<std::size_t>(count, 1u << 20));
     }
     have_prev_ = false;
     prev_inside_ = false;
@@ -304,7 +302,7 @@ void Renderer::push_reduced(QPointF p)
     const int fy = static_cast<int>((p.y() + offset) * 256.0);
     const int px = fx >> 8;
     const int py = fy >> 8;
-    const bool started = thin_ ? queued_.size() > run_start_ : !poly_.empty();
+    const bool started = thin_ ? chunks_[chunk_].size() > run_start_ : !poly_.empty();
     if (started && px == last_px_x_ && py == last_px_y_) {
         pending_ = p;
         pending_fixed_ = {fx - offset_px * 256, fy - offset_px * 256};
@@ -312,7 +310,7 @@ void Renderer::push_reduced(QPointF p)
         return;
     }
     if (thin_)
-        queued_.push_back({fx - offset_px * 256, fy - offset_px * 256});
+        queue_point({fx - offset_px * 256, fy - offset_px * 256});
     else
         poly_.push_back(p);
     last_px_x_ = px;
@@ -324,14 +322,9 @@ void Renderer::flush_polyline()
 {
     if (thin_) {
         if (have_pending_)
-            queued_.push_back(pending_fixed_);
+            queue_point(pending_fixed_);
         have_pending_ = false;
-        const std::size_t count = queued_.size() - run_start_;
-        if (count >= 2) {
-            runs_.push_back({run_start_, count, thin_color_, thin_width_px_});
-            run_start_ = queued_.size();
-        }
-        queued_.resize(run_start_);
+        end_run();
         return;
     }
     if (have_pending_)
@@ -342,12 +335,66 @@ void Renderer::flush_polyline()
     poly_.clear();
 }
 
-void Renderer::draw_runs(ThinLines& lines, std::size_t begin, std::size_t end) const
+void Renderer::queue_point(FixedPoint p)
 {
-    for (std::size_t i = begin; i < end; ++i) {
-        const ThinRun& run = runs_[i];
-        lines.draw(queued_.data() + run.first, run.count, run.color, run.width_px);
+    std::vector<FixedPoint>* chunk = &chunks_[chunk_];
+    if (chunk->size() == chunk->capacity()) {
+        // The line goes on in the next chunk from its last point, so no segment is lost.
+        const bool going_on = chunk->size() > run_start_;
+        const FixedPoint last = going_on ? chunk->back() : p;
+        end_run();
+        if (++chunk_ == chunks_.size())
+            chunks_.emplace_back().reserve(chunk_points);
+        chunk = &chunks_[chunk_];
+        run_start_ = 0;
+        if (going_on)
+            chunk->push_back(last);
     }
+    chunk->push_back(p);
+}
+
+void Renderer::end_run()
+{
+    std::vector<FixedPoint>& chunk = chunks_[chunk_];
+    const std::size_t count = chunk.size() - run_start_;
+    if (count < 2) {
+        chunk.resize(run_start_);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        runs_.push_back({chunk.data() + run_start_, count, thin_color_, thin_width_px_});
+    }
+    wake_.notify_one();
+    run_start_ = chunk.size();
+    queued_points_ += count;
+    if (!helper_.joinable() && queued_points_ >= helper_points &&
+        std::thread::hardware_concurrency() > 1)
+        start_helper();
+}
+
+void Renderer::start_helper()
+{
+    ThinLines lines(painter_, clip_px_);
+    if (lines.clip().isEmpty())
+        return;
+    closing_ = false;
+    taken_ = 0;
+    // The image is left to the helper until flush_lines() joins it: every other drawing
+    // flushes the queue first.
+    helper_ = std::jthread([this, lines]() mutable {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return closing_ || taken_ < runs_.size(); });
+            const std::size_t end = closing_ ? limit_ : runs_.size();
+            if (taken_ >= end)
+                return;
+            const ThinRun run = runs_[taken_++];
+            lock.unlock();
+            lines.draw(run.points, run.count, run.color, run.width_px);
+            lock.lock();
+        }
+    });
 }
 
 void Renderer::flush_lines()
@@ -355,38 +402,55 @@ void Renderer::flush_lines()
     if (runs_.empty())
         return;
     ThinLines lines(painter_, clip_px_);
-    // A long queue is cut in two at half its points: the earlier lines go straight into the
-    // image here while a helper thread draws the later ones on a transparent layer of the clip's
-    // size, which then goes over the image, so later lines still cover earlier ones.
-    std::size_t split = runs_.size();
-    if (queued_.size() >= split_points && !lines.clip().isEmpty() &&
-        std::thread::hardware_concurrency() > 1) {
-        std::size_t points = 0;
-        split = 0;
-        while (split < runs_.size() && 2 * points < queued_.size())
-            points += runs_[split++].count;
+    if (!helper_.joinable()) {
+        for (const ThinRun& run : runs_)
+            lines.draw(run.points, run.count, run.color, run.width_px);
+        reset_queue();
+        return;
     }
+    // What the helper has not taken yet is cut in two at half its points: it draws the earlier
+    // part into the image while this thread draws the later part on a transparent layer of the
+    // clip's size, which then goes over the image, so later lines still cover earlier ones.
+    std::size_t split = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        std::size_t left = 0;
+        for (std::size_t i = taken_; i < runs_.size(); ++i)
+            left += runs_[i].count;
+        std::size_t points = 0;
+        split = taken_;
+        while (split < runs_.size() && 2 * points < left)
+            points += runs_[split++].count;
+        limit_ = split;
+        closing_ = true;
+    }
+    wake_.notify_one();
     if (split < runs_.size()) {
         const QRect clip = lines.clip();
         QImage layer(clip.size(), QImage::Format_ARGB32_Premultiplied);
-        {
-            std::jthread helper([this, &layer, &lines, clip, split] {
-                layer.fill(Qt::transparent);
-                ThinLines on_layer(layer, lines.translation() - clip.topLeft(), clip_px_);
-                draw_runs(on_layer, split, runs_.size());
-            });
-            draw_runs(lines, 0, split);
-        }
+        layer.fill(Qt::transparent);
+        ThinLines on_layer(layer, lines.translation() - clip.topLeft(), clip_px_);
+        for (std::size_t i = split; i < runs_.size(); ++i)
+            on_layer.draw(runs_[i].points, runs_[i].count, runs_[i].color, runs_[i].width_px);
+        helper_.join();
         painter_.save();
         painter_.setOpacity(1.0);
         painter_.drawImage(clip.topLeft() - lines.translation(), layer);
         painter_.restore();
     } else {
-        draw_runs(lines, 0, runs_.size());
+        helper_.join();
     }
+    reset_queue();
+}
+
+void Renderer::reset_queue()
+{
     runs_.clear();
-    queued_.clear();
+    for (std::vector<FixedPoint>& chunk : chunks_)
+        chunk.clear();
+    chunk_ = 0;
     run_start_ = 0;
+    queued_points_ = 0;
 }
 
 void Renderer::end_polyline()

@@ -5,8 +5,10 @@
 // may hand part of a long run of thin lines to a helper thread while it draws the rest itself).
 
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
-#include <optional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -140,7 +142,10 @@ private:
     void end_polyline();
     void flush_polyline();
     void flush_lines();
-    void draw_runs(ThinLines& lines, std::size_t begin, std::size_t end) const;
+    void queue_point(FixedPoint p);
+    void end_run();
+    void start_helper();
+    void reset_queue();
     void push_reduced(QPointF p);
     void begin_dots(double diameter_px);
     void add_dot(QPointF center, const QColor& color);
@@ -154,20 +159,30 @@ private:
     double y_offset_ = 0.0;
     const Projection3D* projection_ = nullptr;
 
-    // Polyline state, reused from line to line to avoid reallocations. Thin lines drawn into an
-    // image are queued, their points kept in queued_ before those of the line being reduced
-    // (which start at run_start_), and drawn together before anything else is drawn; other
-    // lines are reduced into poly_ and drawn by the painter.
+    // Polyline state, reused from line to line to avoid reallocations. Lines the painter draws
+    // are reduced into poly_. Thin lines drawn into an image are queued instead, their points in
+    // chunks that never reallocate (the current one is chunks_[chunk_], its line being reduced
+    // starts at run_start_), and all drawn before anything else is drawn. Once the queue is long
+    // a helper thread draws it into the image in order while more is queued; what it has not
+    // taken when the queue is drawn is shared out (see flush_lines).
     struct ThinRun {
-        std::size_t first;
+        const FixedPoint* points;
         std::size_t count;
         QColor color;
         double width_px;
     };
     std::vector<QPointF> poly_;
-    std::vector<FixedPoint> queued_;
-    std::vector<ThinRun> runs_;
+    std::vector<std::vector<FixedPoint>> chunks_;
+    std::size_t chunk_ = 0;
     std::size_t run_start_ = 0;
+    std::size_t queued_points_ = 0;
+    std::mutex mutex_;  // guards runs_, taken_, limit_ and closing_ while the helper runs
+    std::condition_variable wake_;
+    std::vector<ThinRun> runs_;
+    std::size_t taken_ = 0;  // runs the helper has taken, from the front
+    std::size_t limit_ = 0;  // the helper takes no run from here on once closing_ is set
+    bool closing_ = false;
+    std::jthread helper_;
     bool thin_ = false;  // the line being reduced is thin, solid and drawn into an image
     QColor thin_color_;
     double thin_width_px_ = 0.0;
