@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include <QFontMetricsF>
@@ -23,6 +24,9 @@ constexpr double guard_px = 4096.0;
 // A helper thread starts drawing queued thin lines once this many points are queued: below it
 // the thread and the layer it may need cost more than they save.
 constexpr std::size_t helper_points = 50000;
+
+// The pixel column before a line's first point: none that a point can be in.
+constexpr int no_pixel = std::numeric_limits<int>::min();
 
 // Points per chunk of the queue; a chunk is never reallocated while the helper may read it.
 constexpr std::size_t chunk_points = std::size_t{1} << 18;
@@ -244,6 +248,7 @@ void Renderer::begin_polyline(std::size_t count)
     have_prev_ = false;
     prev_inside_ = false;
     have_pending_ = false;
+    last_px_x_ = no_pixel;
     guard_ = device_rect(painter_).adjusted(-guard_px, -guard_px, guard_px, guard_px);
     guard_left_ = guard_.left();
     guard_right_ = guard_.right();
@@ -302,17 +307,22 @@ void Renderer::push_reduced(QPointF p)
     const int fy = static_cast<int>((p.y() + offset) * 256.0);
     const int px = fx >> 8;
     const int py = fy >> 8;
-    const bool started = thin_ ? chunks_[chunk_].size() > run_start_ : !poly_.empty();
-    if (started && px == last_px_x_ && py == last_px_y_) {
+    if (px == last_px_x_ && py == last_px_y_) {
         pending_ = p;
         pending_fixed_ = {fx - offset_px * 256, fy - offset_px * 256};
         have_pending_ = true;
         return;
     }
-    if (thin_)
-        queue_point({fx - offset_px * 256, fy - offset_px * 256});
-    else
+    if (thin_) {
+        const FixedPoint f{fx - offset_px * 256, fy - offset_px * 256};
+        std::vector<FixedPoint>& chunk = chunks_[chunk_];
+        if (chunk.size() < chunk.capacity())
+            chunk.push_back(f);
+        else
+            queue_point(f);
+    } else {
         poly_.push_back(p);
+    }
     last_px_x_ = px;
     last_px_y_ = py;
     have_pending_ = false;
@@ -320,6 +330,7 @@ void Renderer::push_reduced(QPointF p)
 
 void Renderer::flush_polyline()
 {
+    last_px_x_ = no_pixel;
     if (thin_) {
         if (have_pending_)
             queue_point(pending_fixed_);

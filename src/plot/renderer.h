@@ -196,7 +196,7 @@ private:
     QPointF prev_;
     bool have_prev_ = false;
     bool prev_inside_ = false;  // prev_ lies inside the guard band
-    int last_px_x_ = 0;
+    int last_px_x_ = 0;         // of the line's last point; no pixel before its first
     int last_px_y_ = 0;
     QPointF pending_;
     FixedPoint pending_fixed_{};
