@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include <QFontMetricsF>
@@ -240,8 +241,6 @@ void Renderer::begin_polyline(std::size_t count)
         thin_width_px_ = width_px;
     } else {
         flush_lines();
-    }
-    if (!thin_) {
         poly_.clear();
         poly_.reserve(std::min<std::size_t>(count, 1u << 20));
     }
@@ -392,20 +391,23 @@ void Renderer::start_helper()
     closing_ = false;
     taken_ = 0;
     // The image is left to the helper until flush_lines() joins it: every other drawing
-    // flushes the queue first.
-    helper_ = std::jthread([this, lines]() mutable {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return closing_ || taken_ < runs_.size(); });
-            const std::size_t end = closing_ ? limit_ : runs_.size();
-            if (taken_ >= end)
-                return;
-            const ThinRun run = runs_[taken_++];
-            lock.unlock();
-            lines.draw(run.points, run.count, run.color, run.width_px);
-            lock.lock();
-        }
-    });
+    // flushes the queue first. Without a thread to be had, this thread draws it all.
+    try {
+        helper_ = std::jthread([this, lines]() mutable {
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                wake_.wait(lock, [this] { return closing_ || taken_ < runs_.size(); });
+                const std::size_t end = closing_ ? limit_ : runs_.size();
+                if (taken_ >= end)
+                    return;
+                const ThinRun run = runs_[taken_++];
+                lock.unlock();
+                lines.draw(run.points, run.count, run.color, run.width_px);
+                lock.lock();
+            }
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 void Renderer::flush_lines()

@@ -5,8 +5,9 @@
 // short segments. Lines are drawn Wu-style: each column (or row) of the major axis gets the two
 // pixels nearest the line, their coverage the line's width across that column; consecutive
 // segments share no column, so joints are not drawn twice. Only for images in RGB32 or
-// premultiplied ARGB32 with no transformation but a whole-pixel translation. One made on a
-// painter is for the GUI thread; one made on an image of its own may draw on any one thread.
+// premultiplied ARGB32 with no transformation but a whole-pixel translation. Made on the GUI
+// thread when it is made on a painter; draw() touches only the image's pixels, so it may run on
+// another thread while nothing else draws on that image.
 
 #include <cstddef>
 #include <cstdint>
