@@ -24,11 +24,12 @@
 
 namespace {
 
-// This thread's CPU time: the machines are shared, and wall time would count others' builds.
-double cpu_seconds()
+// Wall time: thin lines are drawn on a second thread, whose work this thread's CPU time would
+// not count. Run on an otherwise idle machine.
+double wall_seconds()
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
@@ -62,12 +63,12 @@ void BM_SaveFig(benchmark::State& bench)
     double save_s = 0.0;
     double render_s = 0.0;
     for (auto _ : bench) {
-        const double start = cpu_seconds();
+        const double start = wall_seconds();
         exporting::save_fig(state, nullptr, answer(path));
-        const double saved = cpu_seconds();
+        const double saved = wall_seconds();
         // Baseline: the same figure rendered at 400 dpi and kept in memory.
         benchmark::DoNotOptimize(state.current_fig->render(exporting::image_dpi).constBits());
-        render_s += cpu_seconds() - saved;
+        render_s += wall_seconds() - saved;
         save_s += saved - start;
         bench.SetIterationTime(saved - start);
     }
@@ -86,9 +87,9 @@ void BM_SaveAnimation(benchmark::State& bench)
     const QString path = dir.filePath("3D.gif");
     double save_s = 0.0;
     for (auto _ : bench) {
-        const double start = cpu_seconds();
+        const double start = wall_seconds();
         exporting::save_ani(state, nullptr, answer(path));
-        const double elapsed = cpu_seconds() - start;
+        const double elapsed = wall_seconds() - start;
         save_s += elapsed;
         bench.SetIterationTime(elapsed);
     }

@@ -24,14 +24,14 @@
 
 namespace {
 
-// Times are this thread's CPU time: the machines are shared, and wall time would count the
-// other engineers' builds.
+// Times are wall time: thin lines are drawn on a second thread, whose work this thread's CPU
+// time would not count. Run on an otherwise idle machine.
 struct Clock {
     using time_point = double;
     static double now()
     {
         timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        clock_gettime(CLOCK_MONOTONIC, &ts);
         return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
     }
 };

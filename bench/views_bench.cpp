@@ -28,12 +28,12 @@
 
 namespace {
 
-// Work is timed in this thread's CPU time: the machines are shared, and wall time would count the
-// other engineers' builds. Only the animation's period is wall time, since it is a timer's.
-double cpu_seconds()
+// Work is timed in wall time: thin lines are drawn on a second thread, whose work this thread's
+// CPU time would not count. Run on an otherwise idle machine.
+double wall_seconds()
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
 }
 
@@ -83,11 +83,11 @@ void BM_FreezeFrameWithTrails(benchmark::State& bench)
     double view_s = 0.0;
     double draw_s = 0.0;
     for (auto _ : bench) {
-        const double start = cpu_seconds();
+        const double start = wall_seconds();
         views::freeze_frame(state, host);
-        const double shown = cpu_seconds();
+        const double shown = wall_seconds();
         benchmark::DoNotOptimize(state.current_fig->render(views::figure_dpi).constBits());
-        draw_s += cpu_seconds() - shown;
+        draw_s += wall_seconds() - shown;
         view_s += shown - start;
         bench.SetIterationTime(shown - start);
         state.figures.clear();
@@ -114,10 +114,10 @@ void BM_AnimationLastFrame(benchmark::State& bench)
     views::AnimFrame built = views::build_anim_frame(state);
     double frame_s = 0.0;
     for (auto _ : bench) {
-        const double start = cpu_seconds();
+        const double start = wall_seconds();
         built.update(steps);
         benchmark::DoNotOptimize(built.figure->render(views::figure_dpi).constBits());
-        const double elapsed = cpu_seconds() - start;
+        const double elapsed = wall_seconds() - start;
         frame_s += elapsed;
         bench.SetIterationTime(elapsed);
     }

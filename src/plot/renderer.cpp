@@ -23,7 +23,7 @@ namespace {
 constexpr double guard_px = 4096.0;
 
 // A helper thread starts drawing queued thin lines once this many points are queued: below it
-// the thread and the layer it may need cost more than they save.
+// the thread costs more than it saves.
 constexpr std::size_t helper_points = 50000;
 
 // The pixel column before a line's first point: none that a point can be in.
@@ -397,9 +397,8 @@ void Renderer::start_helper()
             std::unique_lock lock(mutex_);
             for (;;) {
                 wake_.wait(lock, [this] { return closing_ || taken_ < runs_.size(); });
-                const std::size_t end = closing_ ? limit_ : runs_.size();
-                if (taken_ >= end)
-                    return;
+                if (taken_ >= runs_.size())
+                    return;  // closing, and the whole queue is drawn
                 const ThinRun run = runs_[taken_++];
                 lock.unlock();
                 lines.draw(run.points, run.count, run.color, run.width_px);
@@ -421,38 +420,14 @@ void Renderer::flush_lines()
         reset_queue();
         return;
     }
-    // What the helper has not taken yet is cut in two at half its points: it draws the earlier
-    // part into the image while this thread draws the later part on a transparent layer of the
-    // clip's size, which then goes over the image, so later lines still cover earlier ones.
-    std::size_t split = 0;
+    // The helper draws the whole queue, in order, into the image: the picture is exactly the
+    // one a single thread draws, whatever the timing. This thread only waits for the rest.
     {
         const std::lock_guard lock(mutex_);
-        std::size_t left = 0;
-        for (std::size_t i = taken_; i < runs_.size(); ++i)
-            left += runs_[i].count;
-        std::size_t points = 0;
-        split = taken_;
-        while (split < runs_.size() && 2 * points < left)
-            points += runs_[split++].count;
-        limit_ = split;
         closing_ = true;
     }
     wake_.notify_one();
-    if (split < runs_.size()) {
-        const QRect clip = lines.clip();
-        QImage layer(clip.size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        ThinLines on_layer(layer, lines.translation() - clip.topLeft(), clip_px_);
-        for (std::size_t i = split; i < runs_.size(); ++i)
-            on_layer.draw(runs_[i].points, runs_[i].count, runs_[i].color, runs_[i].width_px);
-        helper_.join();
-        painter_.save();
-        painter_.setOpacity(1.0);
-        painter_.drawImage(clip.topLeft() - lines.translation(), layer);
-        painter_.restore();
-    } else {
-        helper_.join();
-    }
+    helper_.join();
     reset_queue();
 }
 

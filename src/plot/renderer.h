@@ -163,8 +163,8 @@ private:
     // are reduced into poly_. Thin lines drawn into an image are queued instead, their points in
     // chunks that never reallocate (the current one is chunks_[chunk_], its line being reduced
     // starts at run_start_), and all drawn before anything else is drawn. Once the queue is long
-    // a helper thread draws it into the image in order while more is queued; what it has not
-    // taken when the queue is drawn is shared out (see flush_lines).
+    // a helper thread draws it into the image in order while more is queued, and drawing the
+    // queue waits for the helper to finish it, so the picture never depends on the timing.
     struct ThinRun {
         const FixedPoint* points;
         std::size_t count;
@@ -176,11 +176,10 @@ private:
     std::size_t chunk_ = 0;
     std::size_t run_start_ = 0;
     std::size_t queued_points_ = 0;
-    std::mutex mutex_;  // guards runs_, taken_, limit_ and closing_ while the helper runs
+    std::mutex mutex_;  // guards runs_, taken_ and closing_ while the helper runs
     std::condition_variable wake_;
     std::vector<ThinRun> runs_;
     std::size_t taken_ = 0;  // runs the helper has taken, from the front
-    std::size_t limit_ = 0;  // the helper takes no run from here on once closing_ is set
     bool closing_ = false;
     std::jthread helper_;
     bool thin_ = false;  // the line being reduced is thin, solid and drawn into an image

@@ -1,4 +1,4 @@
-// Renderer: long runs of thin lines, which are queued and shared with a helper thread, still come
+// Renderer: long runs of thin lines, which are queued and drawn by a helper thread, still come
 // out in the order they were drawn.
 
 #include "plot/renderer.h"
@@ -15,7 +15,7 @@ namespace {
 
 // `lines` one-pixel lines along pixel rows, each running back and forth a hundred times between
 // x = 10 and x = 190 along row `row_of(i)` in `color_of(i)`: few points to queue, many pixels to
-// draw, so the helper thread is far behind when the queue is drawn and has to share it out.
+// draw, so the helper thread is far behind when the queue has to be finished.
 template <class RowOf, class ColorOf>
 QImage draw_rows(int lines, RowOf row_of, ColorOf color_of, QPoint translation = {})
 {
