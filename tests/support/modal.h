@@ -1,49 +1,63 @@
 #pragma once
-// Answering modal dialogs in tests: a timer looks for the active modal widget while the code under
-// test waits in the dialog's own event loop, records what it saw and closes it.
+// Answering modal dialogs in tests: a polling timer on the GUI thread hands every modal widget that
+// opens to an answer, as a user would answer it, so a box a test did not expect is answered too and
+// the test fails instead of hanging.
 
 #include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 namespace test_support {
 
-struct SeenDialog {
-    bool seen = false;
-    QString title;
-    QString text;  // a message box's text
-};
-
-// Watches for the next modal widget for as long as `watcher` lives (it is a QTimer), records its
-// title and text into `seen`, runs `act` on it (by default: close it).
-class ModalWatcher {
+// Hands every modal widget that opens to `answer`, from a polling timer on the GUI thread, so a
+// box that a test did not expect is answered too and the test fails instead of hanging. Stops
+// polling when destroyed.
+class ModalAnswerer {
 public:
-    explicit ModalWatcher(SeenDialog& seen, std::function<void(QWidget*)> act = {})
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
     {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &seen, act = std::move(act)] {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            timer_.stop();
-            seen.seen = true;
-            seen.title = modal->windowTitle();
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                seen.text = box->text();
-            if (act)
-                act(modal);
-            else
-                modal->close();
+            // Marked rather than remembered by address: a new box may reuse an old one's.
+            if (modal && !modal->property(answered_mark).toBool()) {
+                modal->setProperty(answered_mark, true);
+                ++answered_;
+                answer_(modal);
+            }
         });
         timer_.start();
     }
+    int answered() const { return answered_; }
 
 private:
+    std::function<void(QWidget*)> answer_;
     QTimer timer_;
+    static constexpr const char* answered_mark = "quorvane_test_answered";
+    int answered_ = 0;
+};
+
+// Records the title and text of the message boxes that open and dismisses them.
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+    ModalAnswerer modal{[this](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) {
+            widget->close();
+            return;
+        }
+        title = box->windowTitle();
+        text = box->text();
+        box->buttons().first()->click();
+    }};
+    int count() const { return modal.answered(); }
 };
 
 }  // namespace test_support

@@ -147,16 +147,15 @@ TEST_F(GraphWindowTest, TakingTheViewSettings)
         child<QRadioButton>("type_buttonT2")->setChecked(true);
         child<QLineEdit>("frame_number_in")->setText(c.frame_number);
         child<QLineEdit>("frame_interval_in")->setText(c.frame_interval);
-        test_support::SeenDialog seen;
-        test_support::ModalWatcher watcher(seen);
+        test_support::MessageBoxSeen seen;
         if (c.outcome == no_conversion) {
             EXPECT_ANY_THROW(window_->take_view_settings(c.with_interval)) << c.frame_number;
         } else {
             EXPECT_EQ(window_->take_view_settings(c.with_interval), c.outcome == go_on)
                 << c.frame_number;
         }
-        EXPECT_EQ(seen.seen, c.outcome == out_of_range) << c.frame_number;
-        if (seen.seen) {
+        EXPECT_EQ((seen.count() > 0), c.outcome == out_of_range) << c.frame_number;
+        if ((seen.count() > 0)) {
             EXPECT_EQ(seen.text, "Out of Range");
         }
         // Values read before the failing one stay written.

@@ -93,11 +93,10 @@ TEST_F(StartWindowTest, OutOfRangeShowsTheDialogAndTakesNothing)
     for (const auto& c : cases) {
         type(c.mean, c.sigma, c.particles, c.steps);
         radio("type_buttonD1")->setChecked(true);
-        test_support::SeenDialog seen;
-        test_support::ModalWatcher watcher(seen);
+        test_support::MessageBoxSeen seen;
         press_calculation();
         ASSERT_TRUE(window_) << "the window stays open";
-        EXPECT_TRUE(seen.seen);
+        EXPECT_TRUE((seen.count() > 0));
         EXPECT_EQ(seen.title, "Error");
         EXPECT_EQ(seen.text, "Out of Range");
         EXPECT_TRUE(state_untouched());
@@ -114,13 +113,12 @@ TEST_F(StartWindowTest, TextThatDoesNotConvertIsReportedWithoutDialog)
                  {"1", "abc", "50", "50"},   {"-1", "0.2", "x", "50"},  {"1e400", "0.2", "50", "50"}};
     for (const auto& c : cases) {
         type(c.mean, c.sigma, c.particles, c.steps);
-        test_support::SeenDialog seen;
-        test_support::ModalWatcher watcher(seen);
+        test_support::MessageBoxSeen seen;
         testing::internal::CaptureStderr();
         press_calculation();
         const std::string report = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(window_);
-        EXPECT_FALSE(seen.seen) << c.mean << " " << c.particles;
+        EXPECT_FALSE((seen.count() > 0)) << c.mean << " " << c.particles;
         EXPECT_NE(report.find("get_parameter failed"), std::string::npos) << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << "one line";
         EXPECT_TRUE(state_untouched());
@@ -130,8 +128,7 @@ TEST_F(StartWindowTest, TextThatDoesNotConvertIsReportedWithoutDialog)
 TEST_F(StartWindowTest, RunTooLargeForMemoryIsRefusedWithAnErrorNamingTheMemory)
 {
     type("1", "0.2", "1000000000000", "1000000");
-    test_support::SeenDialog seen;
-    test_support::ModalWatcher watcher(seen);
+    test_support::MessageBoxSeen seen;
     press_calculation();
     ASSERT_TRUE(window_);
     EXPECT_EQ(seen.title, "Error");
